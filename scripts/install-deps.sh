@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   libfltk1.3-dev
   clang libclang-rt-14-dev
-  python3
+  python3 locales
 )
 
 sudo_cmd=()
@@ -33,6 +33,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "install-deps: installing ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A comma-decimal locale for the tests of locale-dependent number texts.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU.utf8$'; then
+  "${sudo_cmd[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi
 
 # The posix thread model of mingw-w64 gives std::thread and std::mutex.
