@@ -1,0 +1,98 @@
+#include "locator/path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The program's pi is 3.1415926535; both factors are written out so that the
+// results do not depend on a library's pi.
+constexpr double kRadiansPerArcSecond = 4.84813681095679e-6;
+constexpr double kDegreesPerRadian = 57.29577951471995;
+constexpr double kNauticalMilesPerDegree = 60;  // one minute of arc is one nautical mile
+constexpr double kKilometresPerNauticalMile = 1.852;
+constexpr double kMilesPerNauticalMile = 1.152;
+constexpr double kShortestDirectedKilometres = 0.005;
+
+constexpr double kFullCircle = 1296000;  // arc-seconds
+constexpr double kHalfCircle = 648000;
+constexpr double kRightAngle = 1.5707963;  // radians
+
+// Below these the quotient for the direction is 0/0 up to rounding. arccos
+// near -1 leaves sin d of exact antipodes at a few 1e-8, hence the wider margin.
+constexpr double kAntipodeSinTolerance = 1e-6;
+constexpr double kPoleCosTolerance = 1e-9;
+
+double ArcCosine(double x)
+{
+    return std::acos(std::clamp(x, -1.0, 1.0));
+}
+
+// Into (-180, +180] degrees, so that the flip below follows the shorter way
+// even across the 180th meridian.
+double ReducedLongitudeDifference(ArcSeconds difference)
+{
+    difference = std::fmod(difference, kFullCircle);
+    if (difference > kHalfCircle)
+        difference -= kFullCircle;
+    else if (difference <= -kHalfCircle)
+        difference += kFullCircle;
+    return difference;
+}
+
+std::string DistanceText(double kilometres, double miles)
+{
+    const char* format = kilometres > 100 ? "%.0f km (%.0f miles)"
+                       : kilometres > 10  ? "%.1f km (%.1f miles)"
+                       : kilometres > 1   ? "%.2f km (%.2f miles)"
+                                          : "%.3f km (%.3f miles)";
+    char text[96];
+    const int length = std::snprintf(text, sizeof text, format, kilometres, miles);
+    return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+std::string DirectionText(double degrees)
+{
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%.0f Deg", degrees);
+    return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+}  // namespace
+
+PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat)
+{
+    const double phi1 = myLat * kRadiansPerArcSecond;
+    const double phi2 = targetLat * kRadiansPerArcSecond;
+    const double deltaLambda = ReducedLongitudeDifference(myLon - targetLon) * kRadiansPerArcSecond;
+
+    const double sinPhi1 = std::sin(phi1);
+    const double cosPhi1 = std::cos(phi1);
+    const double sinPhi2 = std::sin(phi2);
+    const double cosPhi2 = std::cos(phi2);
+
+    const double d = ArcCosine(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2);
+    const double nauticalMiles = d * kDegreesPerRadian * kNauticalMilesPerDegree;
+    const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
+
+    PathTexts texts;
+    texts.distance = DistanceText(kilometres, nauticalMiles * kMilesPerNauticalMile);
+    if (!(kilometres > kShortestDirectedKilometres))
+        return texts;
+
+    const double sinD = std::sin(d);
+    if (d > kRightAngle && sinD < kAntipodeSinTolerance)
+        return texts;  // antipodes: every direction leads there, so none is shown
+    if (std::fabs(cosPhi1) < kPoleCosTolerance) {
+        // At a pole only one direction exists: south from the north, north from the south.
+        texts.direction = DirectionText(phi1 > 0 ? 180 : 0);
+        return texts;
+    }
+
+    double direction = ArcCosine((sinPhi2 - std::cos(d) * sinPhi1) / (sinD * cosPhi1)) * kDegreesPerRadian;
+    if (deltaLambda > 0)
+        direction = 360 - direction;
+    texts.direction = DirectionText(direction);
+    return texts;
+}
