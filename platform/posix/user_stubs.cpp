@@ -71,3 +71,12 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) { return {}; }
 HDC GetDC(HWND hwnd) { return {}; }
 BOOL MessageBeep(UINT type) { return {}; }
 void PostQuitMessage(int exitCode) {}
+int GetClassNameA(HWND hwnd, LPSTR name, int size) { return {}; }
+int GetWindowTextA(HWND hwnd, LPSTR text, int size) { return {}; }
+int GetWindowTextLengthA(HWND hwnd) { return {}; }
+int GetSystemMetrics(int index) { return {}; }
+int GetDlgCtrlID(HWND hwnd) { return {}; }
+int GetMenuItemCount(HMENU menu) { return {}; }
+int GetMenuStringA(HMENU menu, UINT id, LPSTR text, int size, UINT flags) { return {}; }
+int ReleaseDC(HWND hwnd, HDC dc) { return {}; }
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) { return {}; }
