@@ -1,0 +1,69 @@
+// CString: the single-byte text type of the class library.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <string>
+
+class CString {
+public:
+  CString() = default;
+  CString(const char* text);  // null gives an empty string
+  CString(const char* text, int length);
+  CString(char ch, int repeat);
+  explicit CString(std::string text);
+
+  operator LPCSTR() const { return m_text.c_str(); }
+  LPCSTR GetString() const { return m_text.c_str(); }
+  const std::string& str() const { return m_text; }
+
+  int GetLength() const { return static_cast<int>(m_text.size()); }
+  BOOL IsEmpty() const { return m_text.empty(); }
+  void Empty() { m_text.clear(); }
+
+  CString& operator=(const char* text);
+  CString& operator+=(const CString& text);
+  CString& operator+=(const char* text);
+  CString& operator+=(char ch);
+
+  // printf-style, under the C locale in force.
+  void Format(const char* format, ...) __attribute__((format(gnu_printf, 2, 3)));
+
+  CString& MakeUpper();
+  CString& MakeLower();
+  CString& Trim();
+  CString& TrimLeft();
+  CString& TrimRight();
+
+  CString Left(int count) const;
+  CString Mid(int first) const;
+  CString Mid(int first, int count) const;
+  CString Right(int count) const;
+
+  // Index of the first match at or after start, or -1.
+  int Find(char ch, int start = 0) const;
+  int Find(const char* text, int start = 0) const;
+  char GetAt(int index) const;
+  void SetAt(int index, char ch);
+  int Compare(const char* text) const;
+
+  // A writable buffer of at least minLength characters; ReleaseBuffer ends
+  // the string at newLength, or at its first zero when newLength is -1.
+  char* GetBuffer(int minLength);
+  void ReleaseBuffer(int newLength = -1);
+
+private:
+  std::string m_text;
+};
+
+CString operator+(const CString& left, const CString& right);
+CString operator+(const CString& left, const char* right);
+CString operator+(const char* left, const CString& right);
+CString operator+(const CString& left, char right);
+bool operator==(const CString& left, const CString& right);
+bool operator==(const CString& left, const char* right);
+bool operator==(const char* left, const CString& right);
+bool operator!=(const CString& left, const CString& right);
+bool operator!=(const CString& left, const char* right);
+bool operator!=(const char* left, const CString& right);
+bool operator<(const CString& left, const CString& right);

@@ -1,0 +1,24 @@
+// CMenu: a wrapper of a menu handle that it does not own.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/win32.h"
+
+class CMenu {
+public:
+  CMenu() = default;
+  explicit CMenu(HMENU menu) : m_hMenu(menu) {}
+
+  HMENU m_hMenu = nullptr;
+
+  HMENU GetSafeHmenu() const { return m_hMenu; }
+  operator HMENU() const { return GetSafeHmenu(); }
+
+  BOOL AppendMenu(UINT flags, UINT_PTR idNewItem = 0, LPCSTR text = nullptr);
+  // The previous check state, or (UINT)-1 without such an item.
+  UINT CheckMenuItem(UINT id, UINT check);
+  int GetMenuItemCount() const;
+  UINT GetMenuItemID(int position) const;
+  UINT GetMenuState(UINT id, UINT flags) const;
+  int GetMenuString(UINT id, CString& text, UINT flags) const;
+};

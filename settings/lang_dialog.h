@@ -1,0 +1,29 @@
+// CLangDialog: a dialog whose template and initialisation data are looked
+// up in its own language, m_wLanguage.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <cstddef>
+
+// Resource type of dialog-initialisation data.
+inline LPCSTR const RT_DLGINIT = MAKEINTRESOURCEA(240);
+
+class CLangDialog : public CDialog {
+public:
+  CLangDialog(UINT templateId, CWnd* parent = nullptr);
+
+  int DoModal() override;
+  BOOL OnInitDialog() override;
+
+  // The initialisation data of that name in m_wLanguage; none is success.
+  BOOL ExecuteLangDlgInit(LPCSTR name);
+  // Records of initialisation data, size bytes at most; null data run none.
+  // FALSE when a control rejects an item or a record is cut short.
+  BOOL ExecuteLangDlgInit(const void* data, std::size_t size);
+
+  WORD m_wLanguage;
+
+protected:
+  const MessageMap* GetMessageMap() const override;
+};
