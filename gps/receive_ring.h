@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+
+// The bytes received from the port on their way from the reader thread to
+// the window thread. The writer never moves the read index: when the ring
+// overflows, a stored byte that lands the write index on the read index makes
+// the ring read as empty, so the oldest 16,384 unread bytes are dropped at
+// once and reading resumes with what arrives afterwards.
+class CReceiveRing
+{
+public:
+    static constexpr int32_t kSize = 16384;
+
+    // Stores a whole batch under one lock (the reader thread's side).
+    void Store(const uint8_t* pBytes, std::size_t nCount);
+    // Hands out the next byte as 0..255, or -1 when the ring is empty; one
+    // lock per byte (the window thread's side).
+    int32_t ReadByte();
+    // Empties the ring; only while no writer runs.
+    void Reset();
+
+private:
+    uint8_t m_Ring[kSize] = {};
+    int32_t m_nWrite = 0;
+    int32_t m_nRead = 0;
+    std::mutex m_cs;
+};
