@@ -1,0 +1,14 @@
+// CAboutBox: the About box, in the language stored in the profile when it
+// is built.
+#pragma once
+
+#include "settings/lang_dialog.h"
+
+class CAboutBox : public CLangDialog {
+public:
+  CAboutBox();
+
+protected:
+  const MessageMap* GetMessageMap() const override;
+  void DoDataExchange(CDataExchange* dx) override;
+};

@@ -1,0 +1,110 @@
+// The main dialog's life: construction, data exchange, message map,
+// initialisation and teardown.
+#include "app/tarnik_dlg.h"
+
+#include "platform/ddx.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr UINT_PTR kDrainTimer = 1;
+constexpr UINT kDrainPeriodMs = 1000;
+constexpr WORD kRussian = 1049;
+constexpr WORD kUserDefault = 1024;
+
+}  // namespace
+
+CTarnikDlg::CTarnikDlg(CWnd* parent) : CLangDialog(IDD_TARNIK_DIALOG, parent) {
+  m_nComIndex = m_ComSetting.m_nValue;
+  m_hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
+  m_Russian.SetEntry("Interface", "Language");
+  m_Russian.Read(0);
+  m_wLanguage = m_Russian.m_nValue != 0 ? kRussian : kUserDefault;
+}
+
+CTarnikDlg::~CTarnikDlg() {
+  if (m_ComSetting.m_nValue > 0) m_Com.Close();
+}
+
+const MessageMap* CTarnikDlg::GetMessageMap() const {
+  static const MessageMap map{
+      CLangDialog::GetMessageMap(),
+      {
+          MapSysCommand(&CTarnikDlg::OnSysCommand),
+          MapPaint(&CTarnikDlg::OnPaint),
+          MapQueryDragIcon(&CTarnikDlg::OnQueryDragIcon),
+          MapNotifyIds(EN_CHANGE,
+                       {IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_LAT_DEG,
+                        IDC_MY_LAT_MIN, IDC_MY_LAT_SEC},
+                       &CTarnikDlg::OnChangeMyDms),
+          MapNotify(EN_CHANGE, IDC_MY_LOCATOR, &CTarnikDlg::OnChangeMyLocator),
+          MapNotify(EN_CHANGE, IDC_TARGET_LOCATOR, &CTarnikDlg::OnChangeTargetLocator),
+          MapNotifyIds(EN_CHANGE,
+                       {IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC,
+                        IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC},
+                       &CTarnikDlg::OnChangeTargetDms),
+          MapNotify(BN_CLICKED, IDC_MY_EAST, &CTarnikDlg::OnMyEast),
+          MapNotify(BN_CLICKED, IDC_MY_WEST, &CTarnikDlg::OnMyWest),
+          MapNotify(BN_CLICKED, IDC_MY_NORTH, &CTarnikDlg::OnMyNorth),
+          MapNotify(BN_CLICKED, IDC_MY_SOUTH, &CTarnikDlg::OnMySouth),
+          MapNotify(BN_CLICKED, IDC_TARGET_EAST, &CTarnikDlg::OnTargetEast),
+          MapNotify(BN_CLICKED, IDC_TARGET_WEST, &CTarnikDlg::OnTargetWest),
+          MapNotify(BN_CLICKED, IDC_TARGET_NORTH, &CTarnikDlg::OnTargetNorth),
+          MapNotify(BN_CLICKED, IDC_TARGET_SOUTH, &CTarnikDlg::OnTargetSouth),
+          MapNotify(CBN_SELCHANGE, IDC_COM_PORT, &CTarnikDlg::OnSelchangeComPort),
+          MapTimer(&CTarnikDlg::OnTimer),
+          MapNotify(BN_CLICKED, IDC_USE_GPS_TARGET, &CTarnikDlg::OnUseGpsTarget),
+      }};
+  return &map;
+}
+
+void CTarnikDlg::DoDataExchange(CDataExchange* dx) {
+  CLangDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_USE_GPS_TARGET, m_UseGpsTarget);
+  DDX_Control(dx, IDC_UTC_TEXT, m_UtcText);
+  DDX_Control(dx, IDC_FIX_TEXT, m_FixText);
+  DDX_Control(dx, IDC_COM_PORT, m_ComPort);
+  DDX_Control(dx, IDC_TARGET_LAT_DEG, m_TargetLatDeg);
+  DDX_Control(dx, IDC_TARGET_LON_DEG, m_TargetLonDeg);
+  DDX_Control(dx, IDC_TARGET_LAT_SEC, m_TargetLatSec);
+  DDX_Control(dx, IDC_TARGET_LON_SEC, m_TargetLonSec);
+  DDX_Control(dx, IDC_TARGET_LAT_MIN, m_TargetLatMin);
+  DDX_Control(dx, IDC_TARGET_LON_MIN, m_TargetLonMin);
+  DDX_Control(dx, IDC_TARGET_LOCATOR, m_TargetLocator);
+  DDX_Control(dx, IDC_MY_LOCATOR, m_MyLocator);
+  DDX_Control(dx, IDC_MY_LAT_SEC, m_MyLatSec);
+  DDX_Control(dx, IDC_MY_LON_SEC, m_MyLonSec);
+  DDX_Control(dx, IDC_MY_LAT_MIN, m_MyLatMin);
+  DDX_Control(dx, IDC_MY_LON_MIN, m_MyLonMin);
+  DDX_Control(dx, IDC_DISTANCE, m_Distance);
+  DDX_Control(dx, IDC_DIRECTION, m_Direction);
+  DDX_Control(dx, IDC_MY_LAT_DEG, m_MyLatDeg);
+  DDX_Control(dx, IDC_MY_LON_DEG, m_MyLonDeg);
+  DDX_Radio(dx, IDC_MY_EAST, m_nMyLonHemi);
+  DDX_Radio(dx, IDC_MY_NORTH, m_nMyLatHemi);
+  DDX_Radio(dx, IDC_TARGET_EAST, m_nTargetLonHemi);
+  DDX_Radio(dx, IDC_TARGET_NORTH, m_nTargetLatHemi);
+  DDX_CBIndex(dx, IDC_COM_PORT, m_nComIndex);
+  DDX_Check(dx, IDC_USE_GPS_TARGET, m_bUseGpsTarget);
+}
+
+BOOL CTarnikDlg::OnInitDialog() {
+  m_ComSetting.SetEntry("GPS", "Com");
+  m_ComSetting.Read(0);
+  m_nComIndex = m_ComSetting.m_nValue;
+  m_MyLong.SetEntry("GPS", "MyLong");
+  m_MyLong.Read(0.0);
+  m_MyLat.SetEntry("GPS", "MyLat");
+  m_MyLat.Read(0.0);
+
+  CLangDialog::OnInitDialog();
+
+  OpenStoredPort();
+  m_bBusy = FALSE;
+  AddSystemMenuEntries();
+  SetIcon(m_hIcon, TRUE);
+  SetIcon(m_hIcon, FALSE);
+  ShowMyQth();
+  SetTimer(kDrainTimer, kDrainPeriodMs, nullptr);
+  return TRUE;
+}

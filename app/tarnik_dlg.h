@@ -1,0 +1,139 @@
+// CTarnikDlg: the main dialog. It owns everything by value: the controls,
+// the persistent settings, the serial port reader and the last GPS fix.
+#pragma once
+
+#include "gps/com_reader.h"
+#include "locator/dms.h"
+#include "locator/locator.h"
+#include "platform/controls.h"
+#include "settings/lang_dialog.h"
+#include "settings/profile_int.h"
+#include "settings/profile_real.h"
+
+#include <optional>
+#include <string_view>
+
+class CTarnikDlg : public CLangDialog {
+public:
+  explicit CTarnikDlg(CWnd* parent = nullptr);
+  ~CTarnikDlg() override;
+
+  // The order of the members decides the order of the write-back at the
+  // end: Language, Com, MyLat, MyLong.
+  CButton m_UseGpsTarget;
+  CStatic m_UtcText;
+  CStatic m_FixText;
+  CComboBox m_ComPort;
+  CEdit m_TargetLatDeg;
+  CEdit m_TargetLonDeg;
+  CEdit m_TargetLatSec;
+  CEdit m_TargetLonSec;
+  CEdit m_TargetLatMin;
+  CEdit m_TargetLonMin;
+  CEdit m_TargetLocator;
+  CEdit m_MyLocator;
+  CEdit m_MyLatSec;
+  CEdit m_MyLonSec;
+  CEdit m_MyLatMin;
+  CEdit m_MyLonMin;
+  CEdit m_Distance;
+  CEdit m_Direction;
+  CEdit m_MyLatDeg;
+  CEdit m_MyLonDeg;
+  int m_nMyLonHemi = -1;
+  int m_nMyLatHemi = -1;
+  int m_nTargetLonHemi = -1;
+  int m_nTargetLatHemi = -1;
+  int m_nComIndex = 0;
+  BOOL m_bUseGpsTarget = FALSE;
+  HICON m_hIcon = nullptr;
+  BOOL m_bBusy = FALSE;
+  CProfileReal m_MyLong;
+  CProfileReal m_MyLat;
+  double m_dAltitude = 0.0;
+  double m_dTargetLong = 0.0;
+  double m_dTargetLat = 0.0;
+  // False until a target is first entered: no path is ever computed from a
+  // position that was never set.
+  bool m_bTargetSet = false;
+  double m_dEnteredLong = 0.0;
+  double m_dEnteredLat = 0.0;
+  int m_nSats = 0;
+  int m_nSatCount = 0;
+  CComReader m_Com;
+  CProfileInt m_ComSetting;
+  CProfileInt m_Russian;
+  CString m_strLine;
+  CString m_strUtc;
+  int m_nLines = 0;
+  int m_nFixAge = 0;
+  BOOL m_bNewFix = FALSE;
+
+  // The receiver's lines: one call per complete line, without its CR/LF.
+  void InterpretLine(const CString& line);
+  using Field = std::optional<std::string_view>;
+  void ApplyFix(Field latitude, Field northSouth, Field longitude, Field eastWest, Field altitude,
+                Field satellites, Field time);
+  void ApplyTarget(Field latitude, Field northSouth, Field longitude, Field eastWest);
+  void ShowGpsTarget();
+
+  void ShowMyQth();
+  void ShowPath();
+  void ClearResults();
+
+protected:
+  const MessageMap* GetMessageMap() const override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+
+  void OnSysCommand(UINT id, LPARAM lParam);
+  void OnPaint();
+  HCURSOR OnQueryDragIcon();
+
+  void OnChangeMyDms();
+  void OnChangeMyLocator();
+  void OnChangeTargetLocator();
+  void OnChangeTargetDms();
+  void OnMyEast();
+  void OnMyWest();
+  void OnMyNorth();
+  void OnMySouth();
+  void OnTargetEast();
+  void OnTargetWest();
+  void OnTargetNorth();
+  void OnTargetSouth();
+
+  void OnSelchangeComPort();
+  void OnTimer(UINT_PTR id);
+  void OnUseGpsTarget();
+
+private:
+  // The controls and stored position of one side, My QTH or Target QTH,
+  // which the twin entry flows share.
+  struct Side {
+    CEdit* lonDeg;
+    CEdit* lonMin;
+    CEdit* lonSec;
+    CEdit* latDeg;
+    CEdit* latMin;
+    CEdit* latSec;
+    int* lonHemi;
+    int* latHemi;
+    CEdit* locator;
+    CEdit* otherLocator;
+    double* storedLong;
+    double* storedLat;
+  };
+  Side MySide();
+  Side TargetSide();
+
+  void RunDmsFlow(const Side& side);
+  void ClearSide(const Side& side);
+  void WriteDms(const Side& side, const DmsEntry& lon, const DmsEntry& lat);
+  static bool HoldsValidLocator(const CEdit& edit);
+
+  void AddSystemMenuEntries();
+  bool OpenPort(int port);
+  void OpenStoredPort();
+  void CountSatellites(Field inSequence, Field number, const Field (&signals)[4]);
+};

@@ -1,0 +1,238 @@
+// Position entry: DMS edits with hemisphere buttons and the locator edits of
+// both sides, and the display of My QTH, distance and direction.
+#include "app/tarnik_dlg.h"
+
+#include "locator/path.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A DMS edit reads as atoi reads it: no digits give 0, trailing text is ignored.
+int ReadNumber(const CEdit& edit) {
+  CString text;
+  edit.GetWindowText(text);
+  return std::atoi(text);
+}
+
+CString UpperText(const CEdit& edit) {
+  CString text;
+  edit.GetWindowText(text);
+  text.MakeUpper();
+  return text;
+}
+
+void WriteNumber(CEdit& edit, int value) {
+  CString text;
+  text.Format("%i", value);
+  edit.SetWindowText(text);
+}
+
+// Guards the entry flows against the change notifications their own writes
+// raise; a flow that finds the guard set does nothing.
+class BusyGuard {
+public:
+  explicit BusyGuard(BOOL& busy) : m_busy(busy), m_entered(!busy) {
+    if (m_entered) m_busy = TRUE;
+  }
+  ~BusyGuard() {
+    if (m_entered) m_busy = FALSE;
+  }
+  BusyGuard(const BusyGuard&) = delete;
+  BusyGuard& operator=(const BusyGuard&) = delete;
+  bool Entered() const { return m_entered; }
+
+private:
+  BOOL& m_busy;
+  const bool m_entered;
+};
+
+}  // namespace
+
+CTarnikDlg::Side CTarnikDlg::MySide() {
+  return {&m_MyLonDeg, &m_MyLonMin,   &m_MyLonSec,      &m_MyLatDeg,      &m_MyLatMin,
+          &m_MyLatSec, &m_nMyLonHemi, &m_nMyLatHemi,    &m_MyLocator,     &m_TargetLocator,
+          &m_MyLong.m_dValue, &m_MyLat.m_dValue};
+}
+
+CTarnikDlg::Side CTarnikDlg::TargetSide() {
+  return {&m_TargetLonDeg, &m_TargetLonMin,   &m_TargetLonSec,   &m_TargetLatDeg,
+          &m_TargetLatMin, &m_TargetLatSec,   &m_nTargetLonHemi, &m_nTargetLatHemi,
+          &m_TargetLocator, &m_MyLocator,     &m_dTargetLong,    &m_dTargetLat};
+}
+
+bool CTarnikDlg::HoldsValidLocator(const CEdit& edit) {
+  const CString text = UpperText(edit);
+  return IsValidLocator(std::string_view(text.GetString(), text.GetLength()));
+}
+
+void CTarnikDlg::RunDmsFlow(const Side& side) {
+  const int lonDeg = ReadNumber(*side.lonDeg);
+  const int lonMin = ReadNumber(*side.lonMin);
+  const int lonSec = ReadNumber(*side.lonSec);
+  const int latDeg = ReadNumber(*side.latDeg);
+  const int latMin = ReadNumber(*side.latMin);
+  const int latSec = ReadNumber(*side.latSec);
+  UpdateData(TRUE);
+  // No button chosen counts as West or South.
+  const bool east = *side.lonHemi == 0;
+  const bool north = *side.latHemi == 0;
+  Position entered{m_dEnteredLong, m_dEnteredLat};
+  const std::string locator =
+      MakeLocator(lonDeg, lonMin, lonSec, east, latDeg, latMin, latSec, north, entered);
+  side.locator->SetWindowText(locator.c_str());
+  if (locator.empty()) {
+    ClearResults();
+    return;
+  }
+  m_dEnteredLong = entered.lon;
+  m_dEnteredLat = entered.lat;
+  *side.storedLong = m_dEnteredLong;
+  *side.storedLat = m_dEnteredLat;
+  if (side.storedLong == &m_dTargetLong) m_bTargetSet = true;
+  // Any text in the other side's locator edit asks for the path.
+  if (side.otherLocator->GetWindowTextLength() == 0)
+    ClearResults();
+  else
+    ShowPath();
+}
+
+void CTarnikDlg::ClearSide(const Side& side) {
+  *side.lonHemi = -1;
+  *side.latHemi = -1;
+  UpdateData(FALSE);
+  for (CEdit* edit : {side.lonDeg, side.latDeg, side.lonMin, side.latMin, side.lonSec, side.latSec})
+    edit->SetWindowText("");
+  ClearResults();
+}
+
+void CTarnikDlg::WriteDms(const Side& side, const DmsEntry& lon, const DmsEntry& lat) {
+  WriteNumber(*side.lonDeg, lon.degrees);
+  WriteNumber(*side.lonMin, lon.minutes);
+  WriteNumber(*side.lonSec, lon.seconds);
+  WriteNumber(*side.latDeg, lat.degrees);
+  WriteNumber(*side.latMin, lat.minutes);
+  WriteNumber(*side.latSec, lat.seconds);
+}
+
+void CTarnikDlg::OnChangeMyDms() {
+  const BusyGuard guard(m_bBusy);
+  if (guard.Entered()) RunDmsFlow(MySide());
+}
+
+void CTarnikDlg::OnChangeTargetDms() {
+  const BusyGuard guard(m_bBusy);
+  if (guard.Entered()) RunDmsFlow(TargetSide());
+}
+
+void CTarnikDlg::OnChangeMyLocator() {
+  const BusyGuard guard(m_bBusy);
+  if (!guard.Entered()) return;
+  const CString text = UpperText(m_MyLocator);
+  const std::string_view typed(text.GetString(), text.GetLength());
+  if (!IsValidLocator(typed)) {
+    ClearSide(MySide());
+    return;
+  }
+  const Position centre = LocatorCentre(TrimLocatorText(typed));
+  m_MyLong.m_dValue = centre.lon;
+  m_MyLat.m_dValue = centre.lat;
+  // The guard is set: the edits ShowMyQth writes raise nothing, and the
+  // locator edit keeps the text as typed.
+  ShowMyQth();
+}
+
+void CTarnikDlg::OnChangeTargetLocator() {
+  const BusyGuard guard(m_bBusy);
+  if (!guard.Entered()) return;
+  const CString text = UpperText(m_TargetLocator);
+  const std::string_view typed(text.GetString(), text.GetLength());
+  const Side side = TargetSide();
+  if (!IsValidLocator(typed)) {
+    ClearSide(side);
+    return;
+  }
+  const Position centre = LocatorCentre(TrimLocatorText(typed));
+  m_dTargetLong = centre.lon;
+  m_dTargetLat = centre.lat;
+  m_bTargetSet = true;
+  if (HoldsValidLocator(m_MyLocator))
+    ShowPath();
+  else
+    ClearResults();
+  const DmsEntry lon = SplitArcSeconds(m_dTargetLong);
+  const DmsEntry lat = SplitArcSeconds(m_dTargetLat);
+  m_nTargetLonHemi = lon.hemisphere;
+  m_nTargetLatHemi = lat.hemisphere;
+  UpdateData(FALSE);
+  WriteDms(side, lon, lat);
+}
+
+void CTarnikDlg::OnMyEast() {
+  m_nMyLonHemi = 0;
+  OnChangeMyDms();
+}
+void CTarnikDlg::OnMyWest() {
+  m_nMyLonHemi = 1;
+  OnChangeMyDms();
+}
+void CTarnikDlg::OnMyNorth() {
+  m_nMyLatHemi = 0;
+  OnChangeMyDms();
+}
+void CTarnikDlg::OnMySouth() {
+  m_nMyLatHemi = 1;
+  OnChangeMyDms();
+}
+void CTarnikDlg::OnTargetEast() {
+  m_nTargetLonHemi = 0;
+  OnChangeTargetDms();
+}
+void CTarnikDlg::OnTargetWest() {
+  m_nTargetLonHemi = 1;
+  OnChangeTargetDms();
+}
+void CTarnikDlg::OnTargetNorth() {
+  m_nTargetLatHemi = 0;
+  OnChangeTargetDms();
+}
+void CTarnikDlg::OnTargetSouth() {
+  m_nTargetLatHemi = 1;
+  OnChangeTargetDms();
+}
+
+void CTarnikDlg::ShowMyQth() {
+  m_bNewFix = FALSE;
+  if (HoldsValidLocator(m_TargetLocator))
+    ShowPath();
+  else
+    ClearResults();
+  const DmsEntry lon = SplitArcSeconds(m_MyLong.m_dValue);
+  const DmsEntry lat = SplitArcSeconds(m_MyLat.m_dValue);
+  m_nMyLonHemi = lon.hemisphere;
+  m_nMyLatHemi = lat.hemisphere;
+  UpdateData(FALSE);
+  WriteDms(MySide(), lon, lat);
+  if (m_nFixAge != 0) {
+    CString fix;
+    fix.Format("h=%.0fm   (%i sats)", m_dAltitude, m_nSats);
+    m_FixText.SetWindowText(fix);
+    m_UtcText.SetWindowText(m_strUtc);
+  }
+  OnChangeMyDms();
+}
+
+void CTarnikDlg::ShowPath() {
+  if (!m_bTargetSet) {
+    ClearResults();
+    return;
+  }
+  const PathTexts path = ComputePath(m_MyLong.m_dValue, m_MyLat.m_dValue, m_dTargetLong, m_dTargetLat);
+  m_Distance.SetWindowText(path.distance.c_str());
+  m_Direction.SetWindowText(path.direction.c_str());
+}
+
+void CTarnikDlg::ClearResults() {
+  m_Direction.SetWindowText("");
+  m_Distance.SetWindowText("");
+}

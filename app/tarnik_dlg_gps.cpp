@@ -1,0 +1,69 @@
+// The receiver in the dialog: the port list, opening and closing the port,
+// the one-second drain into lines, and the "Use GPS target" check box.
+#include "app/tarnik_dlg.h"
+
+namespace {
+
+// The line settings the receiver speaks: 4800 baud, 8N1, no flow control.
+constexpr int32_t kBaud = 4800;
+constexpr int32_t kByteSize = 8;
+
+// A line this long is already past what the interpreter takes (199
+// characters), so bytes beyond it are dropped instead of growing memory
+// while a stream sends no line end.
+constexpr int kMaxLineLength = 200;
+
+}  // namespace
+
+bool CTarnikDlg::OpenPort(int port) {
+  m_Com.Open(port, kBaud, kByteSize, 0, 0, 0, 0, 0);
+  // Success is the reader's state, not the returned code.
+  return m_Com.m_nPort > 0;
+}
+
+void CTarnikDlg::OpenStoredPort() {
+  if (m_ComSetting.m_nValue <= 0) return;
+  if (OpenPort(m_ComSetting.m_nValue)) {
+    m_UseGpsTarget.EnableWindow(TRUE);
+    return;
+  }
+  m_UseGpsTarget.EnableWindow(FALSE);
+  m_ComSetting.m_nValue = 0;
+  m_nComIndex = 0;
+  UpdateData(FALSE);
+}
+
+void CTarnikDlg::OnSelchangeComPort() {
+  if (m_ComSetting.m_nValue > 0) m_Com.Close();
+  m_ComSetting.m_nValue = m_ComPort.GetCurSel();
+  m_UseGpsTarget.EnableWindow(FALSE);
+  if (m_ComSetting.m_nValue > 0) {
+    if (OpenPort(m_ComSetting.m_nValue)) {
+      m_UseGpsTarget.EnableWindow(TRUE);
+      m_nComIndex = m_ComSetting.m_nValue;
+    } else {
+      m_ComSetting.m_nValue = 0;
+      m_nComIndex = 0;
+      UpdateData(FALSE);
+    }
+  }
+  m_FixText.SetWindowText("");
+  m_UtcText.SetWindowText("");
+}
+
+void CTarnikDlg::OnTimer(UINT_PTR id) {
+  if (m_ComSetting.m_nValue > 0) {
+    for (int byte = m_Com.ReadByte(); byte != -1; byte = m_Com.ReadByte()) {
+      if (byte == '\r' || byte == '\n') {
+        if (!m_strLine.IsEmpty()) InterpretLine(m_strLine);
+        m_strLine.Empty();
+      } else if (m_strLine.GetLength() < kMaxLineLength) {
+        m_strLine += static_cast<char>(byte);
+      }
+    }
+  }
+  if (m_bNewFix) ShowMyQth();
+  CLangDialog::OnTimer(id);
+}
+
+void CTarnikDlg::OnUseGpsTarget() { m_bUseGpsTarget = m_bUseGpsTarget == 0 ? TRUE : FALSE; }

@@ -1,0 +1,69 @@
+// The system menu entries (language flag, About box), the window icon and
+// the minimised painting.
+#include "app/about_box.h"
+#include "app/tarnik_dlg.h"
+
+#include "platform/paint_dc.h"
+#include "res/resource.h"
+#include "settings/lang_string.h"
+
+namespace {
+
+// The low four bits of a system command are the system's own.
+constexpr UINT kCommandMask = 0xFFF0;
+
+UINT CheckState(int flag) { return MF_BYCOMMAND | (flag != 0 ? MF_CHECKED : MF_UNCHECKED); }
+
+}  // namespace
+
+void CTarnikDlg::AddSystemMenuEntries() {
+  CMenu* menu = GetSystemMenu(FALSE);
+  if (menu == nullptr) return;
+  const CString language = LangStringToAnsi(LoadLangString(IDS_RUSSIAN, m_wLanguage));
+  if (!language.IsEmpty()) {
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, IDM_LANGUAGE, language);
+    menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
+  }
+  const CString about = LangStringToAnsi(LoadLangString(IDS_ABOUTBOX, m_wLanguage));
+  if (!about.IsEmpty()) {
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
+  }
+}
+
+void CTarnikDlg::OnSysCommand(UINT id, LPARAM lParam) {
+  switch (id & kCommandMask) {
+    case IDM_LANGUAGE: {
+      // Takes effect at the next start; only the check mark changes now.
+      m_Russian.m_nValue = m_Russian.m_nValue == 0 ? 1 : 0;
+      if (CMenu* menu = GetSystemMenu(FALSE)) menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
+      break;
+    }
+    case IDM_ABOUTBOX: {
+      CAboutBox about;
+      about.DoModal();
+      break;
+    }
+    default:
+      CLangDialog::OnSysCommand(id, lParam);
+  }
+}
+
+void CTarnikDlg::OnPaint() {
+  if (!IsIconic()) {
+    CLangDialog::OnPaint();
+    return;
+  }
+  CPaintDC dc(this);
+  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+  const int iconWidth = ::GetSystemMetrics(SM_CXICON);
+  const int iconHeight = ::GetSystemMetrics(SM_CYICON);
+  RECT client{};
+  GetClientRect(&client);
+  const int x = (client.right - client.left - iconWidth + 1) / 2;
+  const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+  dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CTarnikDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }

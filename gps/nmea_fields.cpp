@@ -1,0 +1,90 @@
+#include "gps/nmea_fields.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace nmea {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Digit value the way the receiver's format is read: the code minus '0',
+// whatever the character is.
+int CodeValue(char c) { return static_cast<unsigned char>(c) - '0'; }
+
+}  // namespace
+
+SentenceFields::SentenceFields(std::string_view text) : m_copy(text) {
+  const std::size_t star = m_copy.rfind('*');
+  if (star != std::string::npos) m_copy.resize(star);
+  // Skip the "$GP" talker prefix: field 0 is the address.
+  std::string_view rest(m_copy);
+  rest.remove_prefix(rest.size() >= 3 ? 3 : rest.size());
+  for (;;) {
+    const std::size_t comma = rest.find(',');
+    m_fields.push_back(rest.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+std::optional<std::string_view> SentenceFields::Field(std::size_t index) const {
+  if (index >= m_fields.size()) return std::nullopt;
+  return m_fields[index];
+}
+
+double ReadDecimal(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Only digits or a point with digits may follow: no "inf", no "nan", no second sign.
+  const bool digitFirst = i < text.size() && IsDigit(text[i]);
+  const bool pointFirst = i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1]);
+  if (!digitFirst && !pointFirst) return 0.0;
+  // from_chars is locale-free and correctly rounded, so the user's decimal
+  // separator never matters.
+  double value = 0.0;
+  const char* first = text.data() + i;
+  const auto result = std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
+  if (result.ec != std::errc()) return 0.0;
+  return negative ? -value : value;
+}
+
+int ReadInteger(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    if (value < 100000000000LL) value = value * 10 + (text[i] - '0');
+  }
+  if (negative) value = -value;
+  if (value > 2147483647LL) return 2147483647;
+  if (value < -2147483647LL - 1) return -2147483647 - 1;
+  return static_cast<int>(value);
+}
+
+std::optional<double> ReadLatitude(std::string_view field) {
+  if (field.size() < 3) return std::nullopt;
+  const int degrees = 10 * CodeValue(field[0]) + CodeValue(field[1]);
+  const double minutes = ReadDecimal(field.substr(2));
+  return (minutes + 60.0 * degrees) * 60.0;
+}
+
+std::optional<double> ReadLongitude(std::string_view field) {
+  if (field.size() < 4) return std::nullopt;
+  const int degrees = 100 * CodeValue(field[0]) + 10 * CodeValue(field[1]) + CodeValue(field[2]);
+  const double minutes = ReadDecimal(field.substr(3));
+  return (minutes + 60.0 * degrees) * 60.0;
+}
+
+double ApplyHemisphere(double value, std::optional<std::string_view> hemisphere, char positive) {
+  if (!hemisphere) return value;
+  if (hemisphere->empty() || (*hemisphere)[0] != positive) return -value;
+  return value;
+}
+
+}  // namespace nmea

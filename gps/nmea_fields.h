@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nmea {
+
+// The fields of one received line, cut and split in a copy of its own.
+// Field 0 is the address behind "$GP" ("GGA"); field k is the text after
+// the k-th comma. The checksum behind the last '*' is dropped unverified.
+class SentenceFields {
+ public:
+  // `text` is the line from its "$GP" on, already checked for length.
+  explicit SentenceFields(std::string_view text);
+
+  std::size_t Count() const { return m_fields.size(); }
+  // Absent when the sentence has fewer fields; an empty field is given.
+  std::optional<std::string_view> Field(std::size_t index) const;
+
+ private:
+  std::string m_copy;
+  std::vector<std::string_view> m_fields;
+};
+
+// The longest beginning of `text` that forms a decimal number (blanks,
+// sign, digits, '.', exponent), always with '.' as the separator; 0 when
+// no number begins there.
+double ReadDecimal(std::string_view text);
+// The same for an integer: blanks, sign, digits.
+int ReadInteger(std::string_view text);
+
+// "ddmm.mmmm" and "dddmm.mmmm" in arc-seconds, unsigned. A field too short
+// to hold its degree digits and one character of minutes yields nothing, so
+// that an empty field (a receiver without a fix) never becomes a position.
+std::optional<double> ReadLatitude(std::string_view field);
+std::optional<double> ReadLongitude(std::string_view field);
+
+// Applies the hemisphere field: anything but a leading 'N' (or 'E') negates,
+// an empty field too. An absent field leaves the value as it is.
+double ApplyHemisphere(double value, std::optional<std::string_view> hemisphere, char positive);
+
+}  // namespace nmea

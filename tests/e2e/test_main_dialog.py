@@ -1,0 +1,204 @@
+"""End-to-end tests of the main dialog: start, position entry, system menu."""
+import unittest
+
+from tarnik_session import ENGLISH, RUSSIAN, Session, Target
+
+MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
+TARGET_DMS = ["1025", "1026", "1027", "1029", "1030", "1031"]
+MY_HEMI = ["1005", "1006", "1007", "1009"]      # East, West, North, South
+TARGET_HEMI = ["1011", "1012", "1013", "1014"]
+RESULTS = ["1003", "1004"]                      # distance, direction
+
+
+class DialogTest(unittest.TestCase):
+    def setUp(self):
+        self.target = Target()
+        self.target.write_profile(None)
+        self.sessions = []
+
+    def tearDown(self):
+        for s in self.sessions:
+            s.kill()
+        self.target.write_profile(None)
+
+    def start(self, profile=None, lang=ENGLISH):
+        if profile is not None:
+            self.target.write_profile(profile)
+        s = Session(self.target, lang)
+        self.sessions.append(s)
+        return s
+
+    def close(self, s):
+        rc, rest = s.close()
+        self.assertEqual(rc, 0, rest)
+        return rest
+
+    def checks(self, s, ids):
+        return [s.ask(f"checked {i}") for i in ids]
+
+
+class StartTest(DialogTest):
+    def test_first_start_without_profile(self):
+        s = self.start()
+        self.assertEqual(s.texts(*MY_DMS), ["0"] * 6)
+        self.assertEqual(self.checks(s, MY_HEMI), ["0", "1", "0", "1"])
+        self.assertEqual(s.ask("text 1002"), "JJ00AA")
+        self.assertEqual(s.texts(*RESULTS), ["", ""])
+        self.assertEqual(s.ask("sel 1015"), "0")
+        self.assertEqual(s.ask("items 1015"), "None|Com1|Com2|Com3|Com4|Com5|Com6|Com7|Com8|Com9")
+        self.assertEqual(s.ask("enabled 1017"), "0")
+        self.assertEqual(s.ask("checked 1017"), "0")
+        self.assertTrue(s.ask("profile").lower().endswith("tarnik.ini"))
+        self.close(s)
+        self.assertEqual(self.target.read_profile(), [
+            ("Interface", "Language", "0"), ("GPS", "Com", "0"),
+            ("GPS", "MyLat", "0"), ("GPS", "MyLong", "0")])
+
+    def test_russian_template_and_port_list(self):
+        s = self.start("[Interface]\nLanguage=1\n", RUSSIAN)
+        self.assertEqual(s.ask("items 1015"), "-|Com1|Com2|Com3|Com4|Com5|Com6|Com7|Com8|Com9")
+        self.assertEqual(s.ask("text 1005"), "Вост.")
+        self.assertEqual(s.ask("text 1017"), "Use GPS target")
+        self.close(s)
+
+    def test_unknown_commands_and_ids_are_reported(self):
+        s = self.start()
+        out = s.run("frobnicate 1", "text 4242", "click", "", "# a comment")
+        self.assertEqual(len(out), 3)
+        self.assertTrue(all(line.startswith("error:") for line in out), out)
+        self.assertEqual(s.ask("text 1002"), "JJ00AA")
+        self.close(s)
+
+
+class EntryTest(DialogTest):
+    def test_lower_case_locator_is_kept_as_typed(self):
+        s = self.start()
+        s.run("type 1002 ko50fk")
+        self.assertEqual(s.texts(*MY_DMS), ["30", "27", "30", "50", "26", "15"])
+        self.assertEqual(self.checks(s, MY_HEMI), ["1", "0", "1", "0"])
+        self.assertEqual(s.ask("text 1002"), "ko50fk")
+        s.run("type 1002  KO50FK ")
+        self.assertEqual(s.texts(*MY_DMS), ["30", "27", "30", "50", "26", "15"])
+        self.close(s)
+        self.assertEqual(self.target.profile_value("GPS", "MyLong"), "109650")
+        self.assertEqual(self.target.profile_value("GPS", "MyLat"), "181575")
+
+    def test_incomplete_locator_clears_but_keeps_the_stored_position(self):
+        s = self.start()
+        s.run("type 1002 KO50FK", "type 1002 KO5")
+        self.assertEqual(s.texts(*MY_DMS), [""] * 6)
+        self.assertEqual(self.checks(s, MY_HEMI), ["0"] * 4)
+        self.assertEqual(s.texts(*RESULTS), ["", ""])
+        self.assertEqual(s.ask("text 1002"), "KO5")
+        self.close(s)
+        self.assertEqual(self.target.profile_value("GPS", "MyLong"), "109650")
+        self.assertEqual(self.target.profile_value("GPS", "MyLat"), "181575")
+
+    def test_hand_edited_fraction_is_shown_and_stored_rounded(self):
+        for sign, hemi in (("", ["1", "0"]), ("-", ["0", "1"])):
+            with self.subTest(sign=sign):
+                s = self.start(f"[GPS]\nMyLong={sign}123456.5\nMyLat=0\n")
+                self.assertEqual(s.texts("1000", "1008", "1010"), ["34", "17", "37"])
+                self.assertEqual(self.checks(s, ["1005", "1006"]), hemi)
+                self.close(s)
+                self.assertEqual(self.target.profile_value("GPS", "MyLong"), f"{sign}123457")
+
+    def test_no_latitude_hemisphere_counts_as_south(self):
+        s = self.start()
+        s.run("type 1002 x", "click 1005")
+        for edit, value in zip(MY_DMS, ["30", "0", "0", "50", "0", "0"]):
+            s.run(f"type {edit} {value}")
+        self.assertEqual(self.checks(s, MY_HEMI), ["1", "0", "0", "0"])
+        self.assertEqual(s.ask("text 1002"), "KE50AA")
+        self.close(s)
+
+    def test_out_of_range_and_odd_numbers(self):
+        s = self.start()
+        s.run("type 1002 KO50FK", "type 1028 JO50AA")
+        self.assertNotEqual(s.ask("text 1003"), "")
+        cases = [
+            ("1000", "180", ""), ("1000", "12abc", "JO60FK"), ("1000", "-5", ""),
+            ("1000", "", "JO00FK"), ("1018", "90", ""), ("1022", "60", ""),
+        ]
+        for edit, typed, locator in cases:
+            with self.subTest(edit=edit, typed=typed):
+                s.run("type 1002 KO50FK", f"type {edit} {typed}")
+                self.assertEqual(s.ask("text 1002"), locator)
+                self.assertEqual(s.ask("text 1003") == "", locator == "")
+        s.run("type 1002 KO50FK", "type 1000 180")
+        self.close(s)
+        self.assertEqual(self.target.profile_value("GPS", "MyLong"), "109650")
+
+    def test_results_need_text_in_the_other_locator_edit(self):
+        s = self.start()
+        s.run("type 1000 10", "click 1005", "type 1018 50", "click 1007")
+        self.assertEqual(s.ask("text 1002"), "JO50AA")
+        self.assertEqual(s.texts(*RESULTS), ["", ""])
+        s.run("type 1002 JO50AA")
+        s.run("type 1028 KO85UR")
+        self.assertEqual(s.texts(*RESULTS), ["1946 km (1210 miles)", "60 Deg"])
+        self.assertEqual(s.texts(*TARGET_DMS), ["37", "42", "30", "55", "43", "45"])
+        # Any text in the target locator edit is enough for a My QTH change.
+        s.run("type 1028 K", "type 1000 11")
+        self.assertEqual(s.ask("text 1002"), "JO50MA")
+        self.assertNotEqual(s.ask("text 1003"), "")
+        s.run("type 1028", "type 1000 10")
+        self.assertEqual(s.texts(*RESULTS), ["", ""])
+        # A target DMS change needs text in the My QTH locator edit.
+        s.run("type 1025 37", "click 1011", "type 1029 55", "click 1013")
+        self.assertNotEqual(s.ask("text 1003"), "")
+        s.run("type 1002", "type 1026 40")
+        self.assertEqual(s.texts(*RESULTS), ["", ""])
+        self.close(s)
+
+    def test_no_result_from_a_target_that_was_never_set(self):
+        s = self.start()
+        s.run("type 1028 zz", "type 1000 10")
+        self.assertEqual(s.texts(*RESULTS), ["", ""])
+        self.close(s)
+
+    def test_clicking_the_selected_hemisphere_changes_nothing(self):
+        s = self.start()
+        s.run("type 1002 KO50FK")
+        before = s.texts(*MY_DMS, "1002")
+        s.run("click 1005", "click 1007")
+        self.assertEqual(s.texts(*MY_DMS, "1002"), before)
+        self.close(s)
+
+
+class MenuTest(DialogTest):
+    def test_toggle_and_about_box_keep_the_language_of_the_start(self):
+        s = self.start()
+        self.assertEqual(s.run("menu"), ["separator", "32\tRussian\t0", "separator", "16\t&About Tarnik...\t0"])
+        s.run("syscmd 32")
+        self.assertEqual(s.run("menu")[1], "32\tRussian\t1")
+        self.assertEqual(s.ask("text 1005"), "East")
+        self.assertEqual(s.run("syscmd 16"), ["about About Tarnik"])
+        self.close(s)
+        self.assertEqual(self.target.profile_value("Interface", "Language"), "1")
+        s = self.start(lang=RUSSIAN)
+        self.assertEqual(s.run("menu"), ["separator", "32\tРусский\t1", "separator", "16\tО программе Tarnik...\t0"])
+        self.assertEqual(s.run("syscmd 16"), ["about О программе"])
+        self.close(s)
+
+    def test_language_five_toggles_to_zero_then_one(self):
+        s = self.start("[Interface]\nLanguage=5\n", RUSSIAN)
+        self.assertEqual(s.run("menu")[1], "32\tРусский\t1")
+        s.run("syscmd 32")
+        self.assertEqual(s.run("menu")[1], "32\tРусский\t0")
+        s.run("syscmd 32")
+        self.assertEqual(s.run("menu")[1], "32\tРусский\t1")
+        self.close(s)
+        self.assertEqual(self.target.profile_value("Interface", "Language"), "1")
+
+    def test_close_command_of_the_system_menu_ends_the_dialog(self):
+        s = self.start()
+        s.run("type 1002 KO50FK")
+        s.proc.stdin.write(b"syscmd 61536\n")  # SC_CLOSE
+        s.proc.stdin.close()
+        self.assertEqual(s.proc.wait(timeout=60), 0)
+        self.assertEqual(self.target.profile_value("GPS", "MyLong"), "109650")
+
+
+if __name__ == "__main__":
+    unittest.main()

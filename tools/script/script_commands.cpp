@@ -1,0 +1,215 @@
+#include "tools/script/script_commands.h"
+
+#include "app/profile_name.h"
+#include "tools/script/utf8_text.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr UINT_PTR kDrainTimer = 1;
+// Commands of the system's own entries; the dialog appends below them.
+constexpr UINT kFirstSystemCommand = 0xF000;
+
+std::optional<long> ParseNumber(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0') return std::nullopt;
+  return value;
+}
+
+std::string WindowText(HWND hwnd) {
+  const int length = ::GetWindowTextLengthA(hwnd);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const int copied = ::GetWindowTextA(hwnd, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return AnsiToUtf8(text);
+}
+
+ScriptCommands::Lines Error(const std::string& what) { return {"error: " + what}; }
+ScriptCommands::Lines NoControl(const std::string& id) { return Error("no control '" + id + "'"); }
+
+}  // namespace
+
+ScriptCommands::ScriptCommands(HWND dialog, std::function<void()> pump)
+    : m_hDialog(dialog), m_pump(std::move(pump)) {}
+
+const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
+  static const std::vector<Command> table{
+      {"type", &ScriptCommands::Type},        {"click", &ScriptCommands::Click},
+      {"select", &ScriptCommands::Select},    {"tick", &ScriptCommands::Tick},
+      {"syscmd", &ScriptCommands::SysCommand}, {"text", &ScriptCommands::Text},
+      {"checked", &ScriptCommands::Checked},  {"enabled", &ScriptCommands::Enabled},
+      {"sel", &ScriptCommands::Sel},          {"items", &ScriptCommands::Items},
+      {"menu", &ScriptCommands::Menu},        {"profile", &ScriptCommands::Profile},
+      {"close", &ScriptCommands::Close},      {"echo", &ScriptCommands::Echo},
+  };
+  return table;
+}
+
+ScriptCommands::Lines ScriptCommands::Execute(const std::string& input) {
+  std::string line = input;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.empty() || line[0] == '#') return {};
+  const std::size_t space = line.find(' ');
+  const std::string name = line.substr(0, space);
+  Args args;
+  if (space != std::string::npos) {
+    const std::string after = line.substr(space + 1);
+    const std::size_t next = after.find(' ');
+    args.word = after.substr(0, next);
+    args.hasWord = true;
+    if (next != std::string::npos) args.rest = after.substr(next + 1);
+  }
+  for (const Command& command : Table()) {
+    if (name == command.name) return (this->*command.handler)(args);
+  }
+  return Error("unknown command '" + name + "'");
+}
+
+HWND ScriptCommands::Control(const std::string& id) const {
+  const std::optional<long> number = ParseNumber(id);
+  if (!number) return nullptr;
+  return ::GetDlgItem(m_hDialog, static_cast<int>(*number));
+}
+
+ScriptCommands::Lines ScriptCommands::Type(const Args& args) {
+  const HWND control = Control(args.word);
+  if (control == nullptr) return NoControl(args.word);
+  ::SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf8ToAnsi(args.rest).c_str()));
+  return {};
+}
+
+ScriptCommands::Lines ScriptCommands::Click(const Args& args) {
+  const HWND control = Control(args.word);
+  if (control == nullptr) return NoControl(args.word);
+  ::SendMessageA(control, BM_CLICK, 0, 0);
+  return {};
+}
+
+ScriptCommands::Lines ScriptCommands::Select(const Args& args) {
+  const HWND control = Control(args.word);
+  if (control == nullptr) return NoControl(args.word);
+  const std::optional<long> index = ParseNumber(args.rest);
+  if (!index) return Error("select needs an index");
+  ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(*index), 0);
+  ::SendMessageA(m_hDialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(::GetDlgCtrlID(control)), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(control));
+  return {};
+}
+
+ScriptCommands::Lines ScriptCommands::Tick(const Args& args) {
+  long count = 1;
+  if (args.hasWord) {
+    const std::optional<long> n = ParseNumber(args.word);
+    if (!n || *n < 0) return Error("tick needs a count");
+    count = *n;
+  }
+  for (long i = 0; i < count; ++i) {
+    m_pump();
+    ::SendMessageA(m_hDialog, WM_TIMER, kDrainTimer, 0);
+  }
+  return {};
+}
+
+ScriptCommands::Lines ScriptCommands::SysCommand(const Args& args) {
+  const std::optional<long> command = ParseNumber(args.word);
+  if (!command) return Error("syscmd needs a command");
+  ::SendMessageA(m_hDialog, WM_SYSCOMMAND, static_cast<WPARAM>(*command), 0);
+  return {};
+}
+
+ScriptCommands::Lines ScriptCommands::Text(const Args& args) {
+  const HWND control = Control(args.word);
+  if (control == nullptr) return NoControl(args.word);
+  return {WindowText(control)};
+}
+
+ScriptCommands::Lines ScriptCommands::Checked(const Args& args) {
+  const HWND control = Control(args.word);
+  if (control == nullptr) return NoControl(args.word);
+  return {::SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0"};
+}
+
+ScriptCommands::Lines ScriptCommands::Enabled(const Args& args) {
+  const HWND control = Control(args.word);
+  if (control == nullptr) return NoControl(args.word);
+  return {::IsWindowEnabled(control) ? "1" : "0"};
+}
+
+ScriptCommands::Lines ScriptCommands::Sel(const Args& args) {
+  const HWND control = Control(args.word);
+  if (control == nullptr) return NoControl(args.word);
+  return {std::to_string(::SendMessageA(control, CB_GETCURSEL, 0, 0))};
+}
+
+ScriptCommands::Lines ScriptCommands::Items(const Args& args) {
+  const HWND control = Control(args.word);
+  if (control == nullptr) return NoControl(args.word);
+  const LRESULT count = ::SendMessageA(control, CB_GETCOUNT, 0, 0);
+  std::string joined;
+  for (LRESULT i = 0; i < count; ++i) {
+    const LRESULT length = ::SendMessageA(control, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+    std::string item(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+    ::SendMessageA(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+    item.resize(item.find('\0'));
+    if (i > 0) joined += '|';
+    joined += AnsiToUtf8(item);
+  }
+  return {joined};
+}
+
+ScriptCommands::Lines ScriptCommands::Menu(const Args&) {
+  const HMENU menu = ::GetSystemMenu(m_hDialog, FALSE);
+  if (menu == nullptr) return {};
+  const int count = ::GetMenuItemCount(menu);
+  int first = 0;
+  for (int i = 0; i < count; ++i) {
+    const UINT id = ::GetMenuItemID(menu, i);
+    if (id >= kFirstSystemCommand && id != static_cast<UINT>(-1)) first = i + 1;
+  }
+  Lines lines;
+  for (int i = first; i < count; ++i) {
+    const UINT state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    if (state & MF_SEPARATOR) {
+      lines.emplace_back("separator");
+      continue;
+    }
+    char text[256] = {};
+    ::GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    lines.push_back(std::to_string(::GetMenuItemID(menu, i)) + "\t" + AnsiToUtf8(text) + "\t" +
+                    ((state & MF_CHECKED) ? "1" : "0"));
+  }
+  return lines;
+}
+
+ScriptCommands::Lines ScriptCommands::Profile(const Args&) {
+#ifdef _WIN32
+  char directory[MAX_PATH] = {};
+  ::GetWindowsDirectoryA(directory, MAX_PATH);
+  return {AnsiToUtf8(std::string(directory) + "\\" + kTarnikProfileName)};
+#else
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::string directory = config != nullptr && config[0] == '/' ? config : "";
+  if (directory.empty()) {
+    const char* home = std::getenv("HOME");
+    directory = std::string(home != nullptr ? home : "") + "/.config";
+  }
+  return {directory + "/" + kTarnikProfileName};
+#endif
+}
+
+ScriptCommands::Lines ScriptCommands::Close(const Args&) {
+  m_closing = true;
+  // Escape, through the dialog's own loop, as the user presses it.
+  HWND focus = ::GetFocus();
+  if (focus == nullptr) focus = m_hDialog;
+  ::PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+  return {};
+}
+
+ScriptCommands::Lines ScriptCommands::Echo(const Args& args) {
+  return {args.hasWord ? args.word + (args.rest.empty() ? "" : " " + args.rest) : ""};
+}

@@ -1,0 +1,56 @@
+// The script's commands: user actions on the main dialog and queries of its
+// controls, one line each.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ScriptCommands {
+public:
+  using Lines = std::vector<std::string>;
+  // `pump` handles the messages waiting, as the dialog's loop would.
+  ScriptCommands(HWND dialog, std::function<void()> pump);
+
+  // The answer lines of one input line; an unknown command or id answers
+  // one line starting with "error:".
+  Lines Execute(const std::string& line);
+  // "close" was given: the dialog is being ended.
+  bool Closing() const { return m_closing; }
+
+private:
+  struct Args {
+    std::string word;  // the first argument
+    std::string rest;  // everything after the first argument and one blank
+    bool hasWord = false;
+  };
+  using Handler = Lines (ScriptCommands::*)(const Args&);
+  struct Command {
+    const char* name;
+    Handler handler;
+  };
+  static const std::vector<Command>& Table();
+
+  HWND Control(const std::string& id) const;
+
+  Lines Type(const Args& args);
+  Lines Click(const Args& args);
+  Lines Select(const Args& args);
+  Lines Tick(const Args& args);
+  Lines SysCommand(const Args& args);
+  Lines Text(const Args& args);
+  Lines Checked(const Args& args);
+  Lines Enabled(const Args& args);
+  Lines Sel(const Args& args);
+  Lines Items(const Args& args);
+  Lines Menu(const Args& args);
+  Lines Profile(const Args& args);
+  Lines Close(const Args& args);
+  Lines Echo(const Args& args);
+
+  HWND m_hDialog;
+  std::function<void()> m_pump;
+  bool m_closing = false;
+};
