@@ -15,7 +15,8 @@ import uuid
 TARGET = os.environ.get("TARNIK_TARGET", "linux")
 SCRIPT = os.environ.get("TARNIK_SCRIPT", "")
 WINE_RUN = os.environ.get("TARNIK_WINE_RUN", "")
-WINEPREFIX = os.environ.get("TARNIK_WINEPREFIX", "")
+REPO = pathlib.Path(os.environ.get("TARNIK_REPO", pathlib.Path(__file__).resolve().parents[2]))
+WINEPREFIX = os.environ.get("TARNIK_WINEPREFIX", str(REPO / "build" / "windows" / "wineprefix"))
 
 ENGLISH = "C.UTF-8"
 RUSSIAN = "ru_RU.UTF-8"
@@ -123,9 +124,16 @@ class Session:
         self.proc.stdin.close()
         rest = self.proc.stdout.read().decode("utf-8")
         rc = self.proc.wait(timeout=timeout)
+        self._release()
         return rc, rest
 
     def kill(self):
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+        self._release()
+
+    def _release(self):
+        for pipe in (self.proc.stdin, self.proc.stdout, self.proc.stderr):
+            if pipe and not pipe.closed:
+                pipe.close()
