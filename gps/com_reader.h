@@ -56,9 +56,9 @@ private:
     OVERLAPPED m_ovRead = {};
     OVERLAPPED m_ovWrite = {};
 #else
-    void ReadLoop();
+    void ReadLoop(int nGatherPauseMs);
     bool DrainPort();
-    void PauseAfterFailure() const;
+    bool WaitForStop(int nMs) const;
     void StopThread();
     void ReleaseHandles();
 

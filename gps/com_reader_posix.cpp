@@ -22,6 +22,11 @@ namespace {
 
 constexpr int kMaxBatch = 1023;
 constexpr int kFailurePauseMs = 200;
+// After a batch the thread lets the next bytes gather in the driver instead
+// of waking for every few characters: at most this long, and never longer
+// than the line takes to bring kGatherBytes.
+constexpr int kGatherPauseMs = 100;
+constexpr int kGatherBytes = 1000;
 constexpr int kStopWaitMs = 1100;
 constexpr int kStopPollMs = 10;
 constexpr DWORD kMaxProfileValue = 4096;
@@ -102,6 +107,12 @@ bool SetLine(int hCom, int32_t nBaud, int32_t nByteSize, int32_t nParity, int32_
     return tcsetattr(hCom, TCSANOW, &tio) == 0;
 }
 
+int GatherPauseMs(int32_t nBaud)
+{
+    const int64_t nMsForGatherBytes = int64_t{kGatherBytes} * 10 * 1000 / (nBaud > 0 ? nBaud : 1);
+    return static_cast<int>(nMsForGatherBytes < kGatherPauseMs ? nMsForGatherBytes : kGatherPauseMs);
+}
+
 // Pseudo-terminals have no modem lines: their ENOTTY/EINVAL is ignored.
 void SetModemLine(int hCom, int nLine, bool bOn)
 {
@@ -151,7 +162,7 @@ int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_
 
     m_nPort = nPort;
     try {
-        m_hThread = std::thread(&CComReader::ReadLoop, this);
+        m_hThread = std::thread(&CComReader::ReadLoop, this, GatherPauseMs(nBaud));
     } catch (...) {
         m_nPort = -1;
         ReleaseHandles();
@@ -218,27 +229,29 @@ void CComReader::ReleaseHandles()
     }
 }
 
-void CComReader::ReadLoop()
+void CComReader::ReadLoop(int nGatherPauseMs)
 {
     while (m_nPort > 0) {
         pollfd fds[2] = {{m_hCom, POLLIN, 0}, {m_hWake, POLLIN, 0}};
-        const int nReady = poll(fds, 2, -1);
-        if (nReady < 0) {
-            if (errno != EINTR)
-                PauseAfterFailure();
+        if (poll(fds, 2, -1) < 0) {
+            if (errno != EINTR && WaitForStop(kFailurePauseMs))
+                break;
             continue;
         }
         if (fds[1].revents != 0)
             break;
-        const bool bDeviceOk = DrainPort();
-        if (!bDeviceOk || (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-            PauseAfterFailure();
+        // A device that fails at once (pulled out, hung up) would otherwise
+        // make the loop spin.
+        const bool bDeviceOk = DrainPort() && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
+        if (WaitForStop(bDeviceOk ? nGatherPauseMs : kFailurePauseMs))
+            break;
     }
     m_nPort = 0;
 }
 
-// Reads until the port has nothing more; false when the device has gone
-// (a hung-up terminal reads as end of file or fails with EIO).
+// Reads what the port has; false when the device has gone (a hung-up
+// terminal reads as end of file or fails with EIO). A short batch means
+// that the driver's queue is empty for now.
 bool CComReader::DrainPort()
 {
     uint8_t buffer[kMaxBatch + 1];
@@ -246,6 +259,8 @@ bool CComReader::DrainPort()
         const ssize_t nRead = read(m_hCom, buffer, kMaxBatch);
         if (nRead > 0) {
             m_Ring.Store(buffer, static_cast<std::size_t>(nRead));
+            if (nRead < kMaxBatch)
+                return true;
             continue;
         }
         if (nRead < 0 && errno == EINTR)
@@ -254,10 +269,9 @@ bool CComReader::DrainPort()
     }
 }
 
-// A device that fails at once (pulled out, hung up) would otherwise make
-// the loop spin; Close still ends the wait at once through the wake fd.
-void CComReader::PauseAfterFailure() const
+// True when Close has asked the thread to stop, at once or within nMs.
+bool CComReader::WaitForStop(int nMs) const
 {
     pollfd wake = {m_hWake, POLLIN, 0};
-    poll(&wake, 1, kFailurePauseMs);
+    return poll(&wake, 1, nMs) > 0;
 }
