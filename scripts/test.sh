@@ -41,6 +41,12 @@ run_tests() {
   return $status
 }
 
+# Windows under Wine and the native window tests need a display: without
+# one, the whole run goes under a virtual one (once).
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
 case $what in
   all) build_linux; build_windows ;;
   linux) build_linux ;;
@@ -48,11 +54,4 @@ case $what in
   *) echo "usage: $0 [all|linux|windows]" >&2; exit 2 ;;
 esac
 
-# Windows under Wine and the native window tests need a display.
-if [ -n "${DISPLAY:-}" ]; then
-  run_tests
-else
-  export -f run_tests test_linux test_windows
-  export what jobs top
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_tests
-fi
+run_tests

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Screenshots of the running program, English and Russian, into docs/.
+#   scripts/screenshots.sh windows BUILD_DIR   Tarnik.exe under Wine
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+top=$(pwd)
+kind=${1:-windows}
+build=${2:-build/windows}
+mkdir -p docs
+
+shoot() {  # language-flag locale output
+  local flag=$1 lang=$2 out=$3
+  local ini
+  case $kind in
+    windows)
+      export TARNIK_WINEPREFIX=${TARNIK_WINEPREFIX:-$top/build/windows/wineprefix}
+      "$top/scripts/wine-prefix.sh"
+      ini="$TARNIK_WINEPREFIX/drive_c/windows/Tarnik.INI"
+      printf '[Interface]\r\nLanguage=%s\r\n[GPS]\r\nCom=0\r\nMyLong=109650\r\nMyLat=181575\r\n' "$flag" > "$ini"
+      LANG=$lang LC_ALL=$lang "$top/scripts/wine-run.sh" "$build/app/Tarnik.exe" &
+      ;;
+    *) echo "unknown kind $kind" >&2; exit 2 ;;
+  esac
+  local pid=$!
+  local win
+  win=$(xdotool search --sync --onlyvisible --name '^Tarnik$' | head -n 1)
+  # Let the first paint finish before the picture is taken.
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  sleep 1
+  import -window "$win" "$out"
+  xdotool key --window "$win" Escape
+  wait "$pid" || true
+  echo "screenshot: $out"
+}
+
+run_all() {
+  shoot 0 C.UTF-8 "docs/${kind}-english.png"
+  shoot 1 ru_RU.UTF-8 "docs/${kind}-russian.png"
+}
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+run_all
