@@ -69,8 +69,9 @@ bool ByteSizeToFlag(int32_t nByteSize, tcflag_t& flag)
 }
 
 // Raw line with the given framing. Parity is generated but never checked
-// (the Win32 fParity is cleared), and only RTS/CTS and XON/XOFF flow control
-// exist on a terminal; DTR handshake has no counterpart there.
+// (the Win32 fParity is cleared); 1.5 stop bits become 2. Only RTS/CTS and
+// XON/XOFF flow control exist on a terminal; DTR handshake has no
+// counterpart there.
 bool SetLine(int hCom, int32_t nBaud, int32_t nByteSize, int32_t nParity, int32_t nStopBits, int32_t nRtsMode,
              int32_t nXonXoff)
 {
