@@ -11,6 +11,12 @@ mkdir -p "$WINEPREFIX"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "wine-prefix: creating $WINEPREFIX"
   wineboot --init >/dev/null 2>&1 || true
+  # Test runs have no window manager: with managed windows Wine waits up to
+  # two seconds for one at every hide and destroy. TARNIK_WINE_MANAGED=1
+  # keeps the usual managed windows for a prefix that a person looks at.
+  if [ "${TARNIK_WINE_MANAGED:-0}" != 1 ]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
+  fi
   wineserver --wait
 fi
 # A persistent server for the rest of the run.

@@ -1,0 +1,37 @@
+#include "dialog_fixture.h"
+
+#include "test_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each run starts from an empty profile.
+void RemoveProfile() {
+  for (const char* section : {"GPS", "Interface"})
+    ::WritePrivateProfileStringA(section, nullptr, nullptr, App().m_pszProfileName);
+}
+
+}  // namespace
+
+void WithDialog(const std::function<void(CTarnikDlg&)>& body) {
+  RemoveProfile();
+  CTarnikDlg dialog(nullptr);
+  const int result = RunModal(dialog, [&](CDialog&) {
+    body(dialog);
+    dialog.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+void Feed(CTarnikDlg& dialog, const std::string& line) {
+  dialog.InterpretLine(CString(line.data(), static_cast<int>(line.size())));
+}
+
+void SpendFirstLine(CTarnikDlg& dialog) { Feed(dialog, "$GPTXT,first line of the run"); }
+
+std::string Text(const CWnd& control) {
+  CString text;
+  control.GetWindowText(text);
+  return text.GetString();
+}
