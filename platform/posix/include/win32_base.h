@@ -4,6 +4,11 @@
 
 #include "win32_types.h"
 
+// Error codes of this part besides the shared ones.
+constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
+constexpr DWORD ERROR_INVALID_FLAGS = 1004;
+constexpr DWORD ERROR_NO_UNICODE_TRANSLATION = 1113;
+
 // --- Errors and time -------------------------------------------------------
 DWORD GetLastError();
 void SetLastError(DWORD error);
@@ -42,6 +47,7 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
 
 // --- Code pages -------------------------------------------------------------
 // CP_ACP is UTF-8 on this platform.
+constexpr DWORD WC_ERR_INVALID_CHARS = 0x80;
 constexpr DWORD WC_NO_BEST_FIT_CHARS = 0x400;
 constexpr DWORD MB_ERR_INVALID_CHARS = 0x8;
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength,
@@ -53,5 +59,7 @@ UINT GetACP();
 // --- Linux-only hook --------------------------------------------------------
 // The build links the compiled resource file into the executable and hands
 // its bytes to the module at start-up (a static initialiser of the embedded
-// object does this). Malformed data is tolerated: lookups just find less.
+// object does this). The bytes are copied. A later call replaces the
+// resources registered before; handles found earlier stay valid. Malformed
+// data is tolerated: the records before the first bad one stay usable.
 void RegisterModuleResources(const void* resFile, std::size_t size);
