@@ -1,0 +1,38 @@
+#include "test_app.h"
+
+namespace {
+TestApp theApp;
+}
+
+TestApp& App() { return theApp; }
+
+const MessageMap* TestApp::GetMessageMap() const {
+  static const MessageMap map{CWinApp::GetMessageMap(), {
+      MapCommand(kAppCommand, &TestApp::OnAppCommand),
+  }};
+  return &map;
+}
+
+BOOL TestApp::OnModalIdle(CDialog* dialog, LONG idleCount) {
+  ++m_nIdleCalls;
+  return m_onModalIdle ? m_onModalIdle(dialog, idleCount) : FALSE;
+}
+
+int RunModal(CDialog& dialog, const std::function<void(CDialog&)>& action) {
+  bool acted = false;
+  App().m_onModalIdle = [&](CDialog* idle, LONG) {
+    if (idle != &dialog) return FALSE;
+    if (acted) {
+      dialog.EndDialog(kLeftRunning);
+    } else {
+      acted = true;
+      action(dialog);
+      // Wakes the loop for the check at the next idle.
+      if (dialog.ContinueModal()) dialog.PostMessage(WM_NULL);
+    }
+    return FALSE;
+  };
+  const int result = dialog.DoModal();
+  App().m_onModalIdle = nullptr;
+  return result;
+}
