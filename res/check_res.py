@@ -99,12 +99,12 @@ ABOUT_OK = (BUTTON, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP)
 ABOUT_CONTROLS = {
     EN: [(STATIC_ID, ICON_CONTROL, 128, (11, 17, 20, 20)),
          (STATIC_ID, ABOUT_TEXT, "Tarnik Version 1.1", (40, 10, 119, 8)),
-         (STATIC_ID, LABEL, "Maidenhead locator, distance and bearing", (40, 25, 119, 8)),
+         (STATIC_ID, LABEL, "Locator, distance and bearing", (40, 25, 119, 8)),
          (1, ABOUT_OK, "OK", (178, 7, 32, 14))],
     RU: [(STATIC_ID, ICON_CONTROL, 128, (11, 11, 21, 20)),
          (STATIC_ID, ABOUT_TEXT, "Tarnik Версия 1.1", (45, 13, 119, 8)),
          (1, ABOUT_OK, "OK", (178, 7, 32, 14)),
-         (STATIC_ID, LABEL, "Локатор, расстояние и азимут", (44, 27, 101, 8))],
+         (STATIC_ID, LABEL, "Локатор, расстояние, азимут", (44, 27, 101, 8))],
 }
 
 STRINGS = {EN: {101: "&About Tarnik...", 102: "Russian"},
