@@ -52,7 +52,7 @@ DWORD CopyTruncated(std::string_view text, LPSTR buffer, DWORD size) {
     n = size - 1;
     while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
   }
-  std::memcpy(buffer, text.data(), n);
+  if (n > 0) std::memcpy(buffer, text.data(), n);
   buffer[n] = '\0';
   return static_cast<DWORD>(n);
 }
