@@ -307,6 +307,23 @@ TEST_F(ProfileLinux, DirectoryInPlaceOfTheFileGivesDefaultsAndFails) {
   EXPECT_EQ(DirectoryEntries(m_directory), (std::vector<std::string>{"Tarnik.INI"}));
 }
 
+// Windows would write these as they stand, and they would read back as
+// other entries or sections.
+TEST_F(ProfileLinux, LineBreaksAndEqualsSignsInNamesAreRefused) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  for (const Case& c : {Case{"GPS", "Com", "1\n[Interface]\nLanguage=1"}, Case{"GPS\r\n", "Com", "1"},
+                        Case{"GPS", "Com\n", "1"}, Case{"GPS", "Com=Language", "1"}}) {
+    SetLastError(0);
+    EXPECT_FALSE(WritePrivateProfileStringA(c.section, c.key, c.value, m_path.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  }
+  ExpectUntouched();
+}
+
 TEST_F(ProfileLinux, MissingConfigDirectoryIsCreated) {
   const std::string saved = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
   const std::string config = m_directory + "/new/config";
