@@ -27,7 +27,7 @@ public:
   CString& operator+=(char ch);
 
   // printf-style, under the C locale in force.
-  void Format(const char* format, ...) __attribute__((format(gnu_printf, 2, 3)));
+  void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   CString& MakeUpper();
   CString& MakeLower();
