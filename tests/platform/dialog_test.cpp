@@ -183,3 +183,19 @@ TEST(DialogTest, SystemMenuTakesCheckedEntries) {
     shown.EndDialog(IDOK);
   });
 }
+
+TEST(DialogTest, PaintHandlerGetsADeviceContextAndLeavesNothingToPaint) {
+  const DialogTemplate dialogTemplate = ProbeTemplate();
+  ProbeDialog dialog(dialogTemplate);
+  RunModal(dialog, [](CDialog& shown) {
+    auto& probe = static_cast<ProbeDialog&>(shown);
+    probe.m_paintedWithDc.clear();
+    ::InvalidateRect(probe.m_hWnd, nullptr, TRUE);
+    ::UpdateWindow(probe.m_hWnd);
+    EXPECT_EQ(probe.m_paintedWithDc, std::vector<bool>{true});
+    // EndPaint validated the window: no second paint.
+    ::UpdateWindow(probe.m_hWnd);
+    EXPECT_EQ(probe.m_paintedWithDc.size(), 1u);
+    shown.EndDialog(IDOK);
+  });
+}

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/ddx.h"
 #include "platform/dialog.h"
+#include "platform/paint_dc.h"
 
 #include "dialog_template.h"
 
@@ -85,6 +86,10 @@ public:
     ++m_nTicks;
     CDialog::OnTimer(id);
   }
+  void OnPaint() {
+    CPaintDC dc(this);
+    m_paintedWithDc.push_back(dc.GetSafeHdc() != nullptr);
+  }
   LRESULT OnEnterIdle(WPARAM, LPARAM lParam) {
     m_enterIdleFrom.push_back(reinterpret_cast<HWND>(lParam));
     return 0;
@@ -103,12 +108,14 @@ public:
   int m_nTicks = 0;
   std::vector<UINT> m_sysCommands;
   std::vector<HWND> m_enterIdleFrom;
+  std::vector<bool> m_paintedWithDc;
 
 protected:
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map{CDialog::GetMessageMap(), {
         MapSysCommand(&ProbeDialog::OnSysCommand),
         MapTimer(&ProbeDialog::OnTimer),
+        MapPaint(&ProbeDialog::OnPaint),
         MapNotify(EN_CHANGE, kProbeEdit, &ProbeDialog::OnChangeEdit),
         MapNotifyRange(BN_CLICKED, kProbeFirstRadio, kProbeSecondRadio, &ProbeDialog::OnRadio),
         MapMessage(WM_ENTERIDLE, &ProbeDialog::OnEnterIdle),
