@@ -1,8 +1,11 @@
 #include "locator/path.h"
 
+#include "locator/fixed_text.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <clocale>
+#include <cstring>
 
 namespace {
 
@@ -41,28 +44,43 @@ double ReducedLongitudeDifference(ArcSeconds difference)
     return difference;
 }
 
-std::string DistanceText(double kilometres, double miles)
+char* Append(char* out, const char* text)
 {
-    const char* format = kilometres > 100 ? "%.0f km (%.0f miles)"
-                       : kilometres > 10  ? "%.1f km (%.1f miles)"
-                       : kilometres > 1   ? "%.2f km (%.2f miles)"
-                                          : "%.3f km (%.3f miles)";
-    char text[96];
-    const int length = std::snprintf(text, sizeof text, format, kilometres, miles);
-    return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+    const std::size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return out + length;
 }
 
+// "%.Nf km (%.Nf miles)" with N chosen by the kilometres alone.
+std::string DistanceText(double kilometres, double miles)
+{
+    const int decimals = kilometres > 100 ? 0 : kilometres > 10 ? 1 : kilometres > 1 ? 2 : 3;
+    const char* point = decimals > 0 ? std::localeconv()->decimal_point : "";
+    char text[2 * kFixedTextCapacity + 16];
+    char* end = WriteFixed(text, kilometres, decimals, point);
+    end = Append(end, " km (");
+    end = WriteFixed(end, miles, decimals, point);
+    end = Append(end, " miles)");
+    return std::string(text, end);
+}
+
+// "%.0f Deg"
 std::string DirectionText(double degrees)
 {
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%.0f Deg", degrees);
-    return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+    char text[kFixedTextCapacity + 8];
+    char* end = WriteFixed(text, degrees, 0, "");
+    end = Append(end, " Deg");
+    return std::string(text, end);
 }
 
 }  // namespace
 
 PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat)
 {
+    if (!std::isfinite(myLon) || !std::isfinite(myLat) || !std::isfinite(targetLon) ||
+        !std::isfinite(targetLat))
+        return {};  // a corrupt fix has no path
+
     const double phi1 = myLat * kRadiansPerArcSecond;
     const double phi2 = targetLat * kRadiansPerArcSecond;
     const double deltaLambda = ReducedLongitudeDifference(myLon - targetLon) * kRadiansPerArcSecond;

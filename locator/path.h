@@ -10,5 +10,6 @@ struct PathTexts {
 };
 
 // Great-circle distance and initial direction from My QTH to the target, as
-// the dialog shows them. Numbers follow the C locale's LC_NUMERIC in force.
+// the dialog shows them. Numbers use the decimal point of the C locale in
+// force. Both texts are empty when a coordinate is not a finite number.
 PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat);

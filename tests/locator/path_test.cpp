@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -119,6 +120,19 @@ TEST(ComputePath, AntipodesAndPoles)
         {{0, 324000}, {100000, 324000}, "0.000 km (0.000 miles)", ""},
         // Just off the pole, as a receiver may report it, the formula still holds.
         {{0, 323999.99}, {0, 0}, "10001 km (6221 miles)", "180 Deg"},
+    };
+    ExpectPaths(cases);
+}
+
+TEST(ComputePath, CoordinatesThatAreNoNumbersGiveNoTexts)
+{
+    const double nan = std::nan("");
+    const double infinity = HUGE_VAL;
+    const PathCase cases[] = {
+        {{nan, 0}, {0, 0}, "", ""},
+        {{0, nan}, {0, 0}, "", ""},
+        {{0, 0}, {nan, 0}, "", ""},
+        {{0, 0}, {0, -infinity}, "", ""},
     };
     ExpectPaths(cases);
 }
