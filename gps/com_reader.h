@@ -37,6 +37,8 @@ public:
                  int32_t nDtrMode, int32_t nRtsMode, int32_t nXonXoff);
     int32_t Close();
     int32_t ReadByte();
+    // Bytes received and not yet handed out.
+    int32_t Pending() { return m_Ring.Pending(); }
 
     // -1 closed; 1..9 open with the reader thread running; 0 the thread has
     // ended after being told to stop; minus the port number when the thread

@@ -9,6 +9,12 @@ void CReceiveRing::Store(const uint8_t* pBytes, std::size_t nCount)
     }
 }
 
+int32_t CReceiveRing::Pending()
+{
+    std::lock_guard<std::mutex> lock(m_cs);
+    return (m_nWrite - m_nRead + kSize) % kSize;
+}
+
 int32_t CReceiveRing::ReadByte()
 {
     const std::lock_guard<std::mutex> lock(m_cs);

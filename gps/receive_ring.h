@@ -19,6 +19,8 @@ public:
     // Hands out the next byte as 0..255, or -1 when the ring is empty; one
     // lock per byte (the window thread's side).
     int32_t ReadByte();
+    // Bytes stored and not yet handed out.
+    int32_t Pending();
     // Empties the ring; only while no writer runs.
     void Reset();
 

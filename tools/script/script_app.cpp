@@ -58,7 +58,8 @@ public:
       return TRUE;
     }
     if (!m_commands) {
-      m_commands = std::make_unique<ScriptCommands>(dialog->GetSafeHwnd(), [this] { Pump(); });
+      m_commands = std::make_unique<ScriptCommands>(
+          dialog->GetSafeHwnd(), [this] { Pump(); }, [this] { return m_pDialog->m_Com.Pending(); });
     }
     if (m_commands->Closing()) {
       // Escape was delivered and the dialog still runs: end it as Cancel does.

@@ -33,8 +33,8 @@ ScriptCommands::Lines NoControl(const std::string& id) { return Error("no contro
 
 }  // namespace
 
-ScriptCommands::ScriptCommands(HWND dialog, std::function<void()> pump)
-    : m_hDialog(dialog), m_pump(std::move(pump)) {}
+ScriptCommands::ScriptCommands(HWND dialog, std::function<void()> pump, std::function<int()> pending)
+    : m_hDialog(dialog), m_pump(std::move(pump)), m_pending(std::move(pending)) {}
 
 const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
   static const std::vector<Command> table{
@@ -45,6 +45,7 @@ const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
       {"sel", &ScriptCommands::Sel},          {"items", &ScriptCommands::Items},
       {"menu", &ScriptCommands::Menu},        {"profile", &ScriptCommands::Profile},
       {"close", &ScriptCommands::Close},      {"echo", &ScriptCommands::Echo},
+      {"wait-bytes", &ScriptCommands::WaitBytes},
   };
   return table;
 }
@@ -212,4 +213,19 @@ ScriptCommands::Lines ScriptCommands::Close(const Args&) {
 
 ScriptCommands::Lines ScriptCommands::Echo(const Args& args) {
   return {args.hasWord ? args.word + (args.rest.empty() ? "" : " " + args.rest) : ""};
+}
+
+ScriptCommands::Lines ScriptCommands::WaitBytes(const Args& args) {
+  // The reader thread stores what the receiver wrote a moment later; a
+  // test waits for it here before it lets the timer drain the ring.
+  const std::optional<long> count = ParseNumber(args.word);
+  if (!count) return Error("wait-bytes needs a count");
+  constexpr DWORD kTimeoutMs = 10000;
+  const DWORD start = ::GetTickCount();
+  while (m_pending() < *count) {
+    if (::GetTickCount() - start > kTimeoutMs)
+      return Error("only " + std::to_string(m_pending()) + " of " + std::to_string(*count) + " bytes arrived");
+    ::Sleep(1);
+  }
+  return {};
 }

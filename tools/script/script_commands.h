@@ -12,7 +12,8 @@ class ScriptCommands {
 public:
   using Lines = std::vector<std::string>;
   // `pump` handles the messages waiting, as the dialog's loop would.
-  ScriptCommands(HWND dialog, std::function<void()> pump);
+  // `pending` tells how many received bytes wait in the reader's ring.
+  ScriptCommands(HWND dialog, std::function<void()> pump, std::function<int()> pending);
 
   // The answer lines of one input line; an unknown command or id answers
   // one line starting with "error:".
@@ -49,8 +50,10 @@ private:
   Lines Profile(const Args& args);
   Lines Close(const Args& args);
   Lines Echo(const Args& args);
+  Lines WaitBytes(const Args& args);
 
   HWND m_hDialog;
   std::function<void()> m_pump;
+  std::function<int()> m_pending;
   bool m_closing = false;
 };

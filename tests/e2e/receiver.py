@@ -1,0 +1,65 @@
+"""A GPS receiver for the end-to-end tests: a pseudo-terminal whose slave
+end is the program's serial port and whose master end the test writes NMEA
+into. Natively the port is mapped in the profile's [Ports] section; under
+Wine in the registry (HKLM\\Software\\Wine\\Ports), which Wine reads when its
+server starts."""
+import os
+import pathlib
+import subprocess
+import tty
+
+from tarnik_session import WINEPREFIX
+
+PORTS_KEY = r"HKLM\Software\Wine\Ports"
+
+
+class Receiver:
+    def __init__(self):
+        self.master, self.slave = os.openpty()
+        tty.setraw(self.slave)
+        self.path = os.ttyname(self.slave)
+
+    def write(self, data):
+        if isinstance(data, str):
+            data = data.encode("latin-1")
+        view = memoryview(data)
+        while view:
+            written = os.write(self.master, view)
+            view = view[written:]
+
+    def close(self):
+        for fd in (self.master, self.slave):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+
+
+def _wine(*args):
+    env = dict(os.environ, WINEPREFIX=WINEPREFIX, WINEARCH="win32", WINEDEBUG="-all")
+    subprocess.run(["wine", *args], env=env, check=False,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return env
+
+
+def map_ports(target, ports):
+    """Points COMn at each path of `ports` ({n: path}); None removes a mapping."""
+    if not target.is_windows:
+        lines = ["[Ports]"] + [f"COM{n}={p}" for n, p in sorted(ports.items()) if p]
+        existing = target.profile_path.read_text() if target.profile_path.exists() else ""
+        target.write_profile(existing + "\n" + "\n".join(lines) + "\n")
+        return
+    for n, path in ports.items():
+        if path:
+            env = _wine("reg", "add", PORTS_KEY, "/v", f"COM{n}", "/t", "REG_SZ", "/d", path, "/f")
+        else:
+            env = _wine("reg", "delete", PORTS_KEY, "/v", f"COM{n}", "/f")
+    # The mapping takes effect when the server starts again, with the stale
+    # COM links of dosdevices gone.
+    subprocess.run(["wineserver", "-k"], env=env, check=False)
+    subprocess.run(["wineserver", "-w"], env=env, check=False)
+    for link in (pathlib.Path(WINEPREFIX) / "dosdevices").glob("com*"):
+        link.unlink()
+    # A persistent server again, so that each run starts quickly.
+    subprocess.run(["wineserver", "-p600"], env=env, check=False,
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

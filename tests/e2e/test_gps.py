@@ -1,0 +1,179 @@
+"""End-to-end tests of the GPS flows: a pseudo-terminal as the receiver."""
+import concurrent.futures
+import queue
+import unittest
+
+import nmea_oracle
+from receiver import Receiver, map_ports
+from tarnik_session import REPO, Session, Target
+
+NMEA_LOGS = REPO.parent / "shared" / "nmea"
+MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
+TARGET_DMS = ["1025", "1026", "1027", "1029", "1030", "1031"]
+# At 4800 baud a receiver sends at most 480 bytes in each second's tick.
+BYTES_PER_TICK = 480
+MISSING_PORT = 8
+
+
+class GpsTest(unittest.TestCase):
+    ports = (1,)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.target = Target()
+        cls.receivers = {n: Receiver() for n in cls.ports}
+        cls.mapping = {n: r.path for n, r in cls.receivers.items()}
+        # The missing port points nowhere (under Wine: it stays unmapped).
+        cls.mapping[MISSING_PORT] = None if cls.target.is_windows else "/nonexistent/tty-of-tarnik"
+        if cls.target.is_windows:
+            map_ports(cls.target, cls.mapping)
+
+    @classmethod
+    def tearDownClass(cls):
+        for r in cls.receivers.values():
+            r.close()
+        if cls.target.is_windows:
+            map_ports(cls.target, {n: None for n in cls.ports})
+
+    def setUp(self):
+        self.reset_profile()
+        self.sessions = []
+
+    def reset_profile(self):
+        """An empty profile; natively it holds the port mapping."""
+        self.target.write_profile(None)
+        if not self.target.is_windows:
+            map_ports(self.target, self.mapping)
+
+    def tearDown(self):
+        for s in self.sessions:
+            s.kill()
+        self.target.write_profile(None)
+
+    def start(self):
+        s = Session(self.target)
+        self.sessions.append(s)
+        return s
+
+    def send(self, s, data, port=1):
+        """The receiver sends `data`; one tick drains each second's worth."""
+        if isinstance(data, str):
+            data = data.encode("latin-1")
+        for start in range(0, len(data), BYTES_PER_TICK):
+            chunk = data[start:start + BYTES_PER_TICK]
+            self.receivers[port].write(chunk)
+            self.assertEqual(s.run(f"wait-bytes {len(chunk)}"), [])
+            s.run("tick")
+
+    def open_port(self, s, port=1):
+        s.run(f"select 1015 {port}")
+        self.assertEqual(s.ask("sel 1015"), str(port))
+        self.assertEqual(s.ask("enabled 1017"), "1")
+
+
+class FixTest(GpsTest):
+    def test_fix_shows_my_qth_and_status_lines_and_is_stored(self):
+        s = self.start()
+        self.open_port(s)
+        self.send(s, "garbage before the first line end\r\n"
+                     "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n")
+        self.assertEqual(s.texts(*MY_DMS), ["30", "27", "30", "50", "26", "15"])
+        self.assertEqual(s.ask("text 1002"), "KO50FK")
+        self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        self.assertEqual(s.ask("text 1019"), "UTC: 10:15:30")
+        # Three satellite sentences in the same second keep the fix fresh.
+        gsv = "$GPGSV,1,1,04,05,40,083,30,07,40,083,31,09,40,083,,11,40,083,32*70\r\n"
+        self.send(s, "$GPGLL,5026.2600,N,03027.5100,E,101531,A*2C\r\n" + gsv * 3)
+        self.assertEqual(s.ask("text 1016"), "h=135m   (3 sats)")
+        # Five in all without a new fix: the line tells of the satellites only.
+        self.send(s, gsv * 2)
+        self.assertEqual(s.ask("text 1016"), "only 3 sats")
+        self.assertEqual(s.ask("text 1019"), "UTC: 10:15:31")
+        rc, _ = s.close()
+        self.assertEqual(rc, 0)
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "1")
+        self.assertEqual(self.target.profile_value("GPS", "MyLong"), f"{30 * 3600 + 27 * 60 + 31}")
+        self.assertEqual(self.target.profile_value("GPS", "MyLat"), f"{50 * 3600 + 26 * 60 + 16}")
+
+    def test_rmb_fills_the_target_while_use_gps_target_is_on(self):
+        s = self.start()
+        self.open_port(s)
+        rmb = "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20\r\n"
+        self.send(s, "first\r\n" + rmb)
+        self.assertEqual(s.texts(*TARGET_DMS), [""] * 6)
+        s.run("click 1017")
+        self.assertEqual(s.ask("checked 1017"), "1")
+        self.send(s, rmb)
+        self.assertEqual(s.texts(*TARGET_DMS), ["123", "9", "34", "49", "17", "14"])
+        self.assertEqual([s.ask("checked 1012"), s.ask("checked 1013")], ["1", "1"])
+        self.assertEqual(s.ask("text 1028"), "CN89KG")
+        self.assertNotEqual(s.ask("text 1003"), "")
+        s.close()
+
+    def test_failed_open_returns_to_no_port_and_stores_zero(self):
+        s = self.start()
+        s.run(f"select 1015 {MISSING_PORT}")
+        self.assertEqual(s.ask("sel 1015"), "0")
+        self.assertEqual(s.ask("enabled 1017"), "0")
+        self.assertEqual(s.texts("1016", "1019"), ["", ""])
+        rc, _ = s.close()
+        self.assertEqual(rc, 0)
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
+
+    def test_stored_port_opens_at_start_and_entry_zero_closes_it(self):
+        s = self.start()
+        self.open_port(s)
+        s.close()
+        s = self.start()
+        self.assertEqual(s.ask("sel 1015"), "1")
+        self.assertEqual(s.ask("enabled 1017"), "1")
+        s.run("select 1015 0")
+        self.assertEqual(s.ask("enabled 1017"), "0")
+        self.assertEqual(s.texts("1016", "1019"), ["", ""])
+        s.close()
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
+
+
+class ReplayTest(GpsTest):
+    """Real receivers' logs through the tty, paced as 4800 baud would pace them.
+
+    The logs run side by side, one port and one run of the program each; the
+    runs share one profile, which only the last to end writes."""
+    ports = (1, 2, 3, 4, 5, 6, 7, 9)
+
+    def replay(self, port, log):
+        data = log.read_bytes()
+        s = self.start()
+        self.open_port(s, port)
+        self.send(s, data, port)
+        fix = nmea_oracle.last_fix(data)
+        lon, lat = (nmea_oracle.split(v) for v in ((0.0, 0.0) if fix is None else fix))
+        shown = s.texts(*MY_DMS) + [s.ask("checked 1006"), s.ask("checked 1009")]
+        rc, _ = s.close()
+        expected = [str(v) for v in (*lon[1:], *lat[1:])] + [str(lon[0]), str(lat[0])]
+        return shown, expected, rc
+
+    def test_logs_show_their_last_fix(self):
+        logs = sorted(NMEA_LOGS.glob("*.log"), key=lambda p: -p.stat().st_size)
+        self.assertTrue(logs, f"no logs in {NMEA_LOGS}")
+        free = queue.Queue()
+        for port in self.ports:
+            free.put(port)
+
+        def run(log):
+            port = free.get()
+            try:
+                return self.replay(port, log)
+            finally:
+                free.put(port)
+
+        with concurrent.futures.ThreadPoolExecutor(len(self.ports)) as pool:
+            results = dict(zip(logs, pool.map(run, logs)))
+        for log, (shown, expected, rc) in results.items():
+            with self.subTest(log=log.name):
+                self.assertEqual(shown, expected)
+                self.assertEqual(rc, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
