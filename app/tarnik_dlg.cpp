@@ -3,6 +3,7 @@
 #include "app/tarnik_dlg.h"
 
 #include "platform/ddx.h"
+#include "platform/winapp.h"
 #include "res/resource.h"
 
 namespace {
