@@ -1,0 +1,33 @@
+// Icons: images decoded from RT_GROUP_ICON / RT_ICON resources, kept for the
+// life of the process behind shared handles.
+#pragma once
+
+#include "posix_frontend.h"
+#include "win32_types.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace posix_user {
+
+// Decodes one RT_ICON resource (a DIB with its AND mask, 1, 4, 8, 24 or 32
+// bits per pixel); false for anything else or anything truncated.
+bool DecodeIconImage(const BYTE* data, std::size_t size, PosixIconImage* image);
+
+// The entries of an RT_GROUP_ICON directory: size and depth of each image
+// and its RT_ICON id.
+struct IconDirectoryEntry {
+    int width;
+    int height;
+    int bitCount;
+    WORD id;
+};
+bool ParseIconDirectory(const BYTE* data, std::size_t size, std::vector<IconDirectoryEntry>* entries);
+
+HICON AddIcon(std::vector<PosixIconImage> images);
+// The image whose width is closest to size.
+const PosixIconImage* BestImage(HICON icon, int size);
+bool IconSize(HICON icon, SIZE* size);
+bool IsIcon(HICON icon);
+
+}  // namespace posix_user

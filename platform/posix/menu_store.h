@@ -1,0 +1,11 @@
+// Menus as objects behind handles. Only popup menus exist: the system menu
+// of each window and what is appended to it.
+#pragma once
+
+#include "win32_user.h"
+
+namespace posix_user {
+
+void DestroySystemMenu(HMENU menu);
+
+}  // namespace posix_user
