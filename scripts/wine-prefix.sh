@@ -19,5 +19,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   fi
   wineserver --wait
 fi
-# A persistent server for the rest of the run.
-wineserver --persistent=600 >/dev/null 2>&1 || true
+# A persistent server for the rest of the run, with Wine's background
+# services started here: started by a test instead, they would inherit the
+# test runner's output pipes and keep it waiting after the test ends.
+wineserver --persistent=600 </dev/null >/dev/null 2>&1 || true
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
