@@ -61,5 +61,8 @@ def map_ports(target, ports):
     for link in (pathlib.Path(WINEPREFIX) / "dosdevices").glob("com*"):
         link.unlink()
     # A persistent server again, so that each run starts quickly.
-    subprocess.run(["wineserver", "-p600"], env=env, check=False,
-                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    quiet = dict(env=env, check=False, stdin=subprocess.DEVNULL,
+                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-p600"], **quiet)
+    # Wine's services start here, not inside a test's run with its pipes.
+    subprocess.run(["wine", "cmd", "/c", "exit"], **quiet)
