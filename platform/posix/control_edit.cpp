@@ -99,7 +99,7 @@ void ReplaceSelection(HWND hwnd, std::string insert, bool honourLimit)
     edit->edit.anchor = edit->edit.caret = start + insert.size();
     NotifyChange(hwnd, PosixWindowChange::Text);
     if (truncated)
-        NotifyParent(hwnd, 0x0501 /* EN_MAXTEXT */);
+        NotifyParent(hwnd, EN_MAXTEXT);
     if (IsWindow(hwnd))
         NotifyChanged(hwnd);
 }

@@ -11,12 +11,6 @@ using namespace posix_user;
 
 namespace {
 
-constexpr WORD kSelEndOk = 9;       // CBN_SELENDOK
-constexpr WORD kSelEndCancel = 10;  // CBN_SELENDCANCEL
-constexpr WORD kSetFocus = 3;       // CBN_SETFOCUS
-constexpr WORD kKillFocus = 4;      // CBN_KILLFOCUS
-constexpr DWORD kListSort = 0x0002;    // LBS_SORT
-constexpr DWORD kListNotify = 0x0001;  // LBS_NOTIFY
 
 bool Valid(const ListState& list, WPARAM index)
 {
@@ -109,7 +103,7 @@ void UserSelects(HWND hwnd, Window& combo, int index)
 {
     SetSelection(combo, index);
     if (!combo.list.dropped)
-        NotifyParent(hwnd, kSelEndOk);
+        NotifyParent(hwnd, CBN_SELENDOK);
     if (IsWindow(hwnd))
         NotifyParent(hwnd, CBN_SELCHANGE);
 }
@@ -123,7 +117,7 @@ void ShowDropDown(HWND hwnd, Window& combo, bool drop, bool accepted = true)
         combo.list.dropped = true;
     } else {
         combo.list.dropped = false;
-        NotifyParent(hwnd, accepted ? kSelEndOk : kSelEndCancel);
+        NotifyParent(hwnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
         NotifyParent(hwnd, CBN_CLOSEUP);
     }
     NotifyChange(hwnd, PosixWindowChange::State);
@@ -266,12 +260,12 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         return CB_ERR;  // a drop-down list shows only its items
     case WM_SETFOCUS:
-        NotifyParent(hwnd, kSetFocus);
+        NotifyParent(hwnd, CBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         ShowDropDown(hwnd, *combo, false);
         if (IsWindow(hwnd))
-            NotifyParent(hwnd, kKillFocus);
+            NotifyParent(hwnd, CBN_KILLFOCUS);
         return 0;
     default:
         if (CommonListMessage(*combo, message, wParam, lParam, &result))
@@ -315,7 +309,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LB_ADDSTRING: {
         const std::string text = TextOf(lParam);
-        const int at = (list->style & kListSort) ? static_cast<int>(SortedPosition(list->list, text)) : -1;
+        const int at = (list->style & LBS_SORT) ? static_cast<int>(SortedPosition(list->list, text)) : -1;
         return Insert(*list, at, text);
     }
     case LB_RESETCONTENT:
@@ -334,8 +328,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         if (count > 0 && next != list->list.selection) {
             SetSelection(*list, next);
-            if (list->style & kListNotify)
-                NotifyParent(hwnd, 1 /* LBN_SELCHANGE */);
+            if (list->style & LBS_NOTIFY)
+                NotifyParent(hwnd, LBN_SELCHANGE);
         }
         return 0;
     }

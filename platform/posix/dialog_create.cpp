@@ -11,8 +11,6 @@ namespace posix_user {
 
 namespace {
 
-constexpr DWORD kDialogControl = 0x0400;  // DS_CONTROL
-
 bool IsDialogClass(const TemplateName& name)
 {
     if (!name.present)
@@ -161,7 +159,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, st
     const LRESULT setFocus = SendMessageA(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), initParam);
     if (!IsWindow(hwnd))
         return nullptr;
-    if (setFocus && (!(t.style & kDialogControl) || (t.style & WS_VISIBLE))) {
+    if (setFocus && (!(t.style & DS_CONTROL) || (t.style & WS_VISIBLE))) {
         // The procedure may have changed the tab order.
         focus = GetNextDlgTabItem(hwnd, nullptr, FALSE);
         if (!focus)

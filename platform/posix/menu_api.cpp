@@ -25,7 +25,7 @@ struct Menu {
     HWND owner = nullptr;  // the window whose system menu it is
 };
 
-constexpr UINT kStateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | 0x1000 /* MF_DEFAULT */ | 0x0080 /* MF_HILITE */;
+constexpr UINT kStateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_DEFAULT | 0x0080 /* MF_HILITE */;
 
 HandleTable<Menu>& Menus()
 {
@@ -85,7 +85,7 @@ HMENU NewSystemMenu(HWND owner)
         {MF_STRING, SC_MINIMIZE, "Mi&nimize", nullptr},
         {MF_STRING, SC_MAXIMIZE, "Ma&ximize", nullptr},
         {MF_SEPARATOR, 0, "", nullptr},
-        {MF_STRING | 0x1000 /* MF_DEFAULT */, SC_CLOSE, "&Close\tAlt+F4", nullptr},
+        {MF_STRING | MF_DEFAULT, SC_CLOSE, "&Close\tAlt+F4", nullptr},
     };
     return HandleFrom<HMENU>(Menus().Add(menu));
 }

@@ -4,6 +4,8 @@
 #include "window_object.h"
 #include "window_paint.h"
 
+#include <optional>
+
 using namespace posix_user;
 
 namespace posix_user {
@@ -16,11 +18,11 @@ void SetActive(HWND hwnd)
         return;
     thread.active = hwnd;
     if (IsWindow(old)) {
-        SendMessageA(old, WM_ACTIVATE, 0 /* WA_INACTIVE */, reinterpret_cast<LPARAM>(hwnd));
+        SendMessageA(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
         NotifyChange(old, PosixWindowChange::Focus);
     }
     if (hwnd && thread.active == hwnd) {
-        SendMessageA(hwnd, WM_ACTIVATE, 1 /* WA_ACTIVE */, reinterpret_cast<LPARAM>(old));
+        SendMessageA(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
         NotifyChange(hwnd, PosixWindowChange::Focus);
     }
     if (!thread.active && thread.focus)
@@ -69,15 +71,12 @@ bool IsShown(HWND hwnd)
 
 namespace {
 
-constexpr int kSizeRestored = 0;
-constexpr int kSizeMinimized = 1;
-constexpr int kSizeMaximized = 2;
 
-void SendSize(HWND hwnd, int kind)
+void SendSize(HWND hwnd, WPARAM kind)
 {
     RECT client;
     GetClientRect(hwnd, &client);
-    SendMessageA(hwnd, WM_SIZE, static_cast<WPARAM>(kind),
+    SendMessageA(hwnd, WM_SIZE, kind,
                  MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
 }
 
@@ -107,25 +106,25 @@ BOOL ShowWindow(HWND hwnd, int command)
     }
 
     bool activate = topLevel;
-    int size = -1;
+    std::optional<WPARAM> size;
     switch (command) {
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
-    case 7:   // SW_SHOWMINNOACTIVE
+    case SW_SHOWMINNOACTIVE:
     case 11:  // SW_FORCEMINIMIZE
         window->style = (window->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
         activate = false;
-        size = kSizeMinimized;
+        size = SIZE_MINIMIZED;
         break;
     case SW_SHOWMAXIMIZED:
         window->style = (window->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-        size = kSizeMaximized;
+        size = SIZE_MAXIMIZED;
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
-    case 10:  // SW_SHOWDEFAULT
+    case SW_SHOWDEFAULT:
         if (window->style & (WS_MINIMIZE | WS_MAXIMIZE))
-            size = kSizeRestored;
+            size = SIZE_RESTORED;
         window->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
         break;
     case SW_SHOWNOACTIVATE:
@@ -146,8 +145,8 @@ BOOL ShowWindow(HWND hwnd, int command)
         Invalidate(hwnd, true);
         NotifyChange(hwnd, PosixWindowChange::Shown);
     }
-    if (size >= 0)
-        SendSize(hwnd, size);
+    if (size)
+        SendSize(hwnd, *size);
     if (activate && IsWindow(hwnd) && !(window->style & WS_DISABLED))
         SetActive(hwnd);
     return wasVisible ? TRUE : FALSE;
