@@ -143,6 +143,8 @@ TEST(Modal, TheLoopDispatchesTimersOfOtherWindows)
     ASSERT_TRUE(main.Hwnd());
     ASSERT_EQ(SetTimer(main.Hwnd(), kTick, 20, nullptr), kTick);
     ASSERT_NE(SetTimer(main.Hwnd(), 7, 20, TickProc), 0u);
+    HWND mainEdit = main.Item(kEntry);
+    SetFocus(mainEdit);
 
     DialogTemplateBuilder boxTemplate = ModalTemplate();
     const INT_PTR result = TestDialog::RunModal(
@@ -158,6 +160,9 @@ TEST(Modal, TheLoopDispatchesTimersOfOtherWindows)
     EXPECT_GE(ticker.procTicks, 1);
     EXPECT_FALSE(ticker.ownerEnabledDuringModal);
     EXPECT_TRUE(IsWindowEnabled(main.Hwnd()));
+    // The owner is active again, with the focus where it was.
+    EXPECT_EQ(GetActiveWindow(), main.Hwnd());
+    EXPECT_EQ(GetFocus(), mainEdit);
     EXPECT_TRUE(KillTimer(main.Hwnd(), kTick));
     EXPECT_TRUE(KillTimer(main.Hwnd(), 7));
     EXPECT_FALSE(KillTimer(main.Hwnd(), 7));
