@@ -101,15 +101,15 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, st
     const HFONT font = t.hasFont ? TemplateFont(t.faceName, t.pointSize, t.weight, t.italic) : nullptr;
     const SIZE units = font ? BaseUnitsOf(font) : SystemBaseUnits();
 
-    WindowSpec spec;
-    spec.kind = PosixWindowKind::Dialog;
-    spec.instance = instance;
-    spec.style = t.style & ~WS_VISIBLE;
-    spec.exStyle = t.exStyle;
-    spec.parent = parent;
-    spec.text = t.title;
-    spec.rect = PlaceDialog(t, units, parent);
-    const WindowPtr dialog = CreateWindowObject(spec);
+    WindowParams params;
+    params.kind = PosixWindowKind::Dialog;
+    params.instance = instance;
+    params.style = t.style & ~WS_VISIBLE;
+    params.exStyle = t.exStyle;
+    params.parent = parent;
+    params.text = t.title;
+    params.rect = PlaceDialog(t, units, parent);
+    const WindowPtr dialog = CreateWindowObject(params);
     const HWND hwnd = dialog->handle;
     dialog->dialog->proc = dlgProc;
     dialog->dialog->font = font;
@@ -126,7 +126,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, st
     bool haveDefault = false;
     for (std::size_t i = 0; i < t.items.size() && IsWindow(hwnd); ++i) {
         const DialogItemTemplate& item = t.items[i];
-        WindowSpec control;
+        WindowParams control;
         control.kind = kinds[i];
         control.instance = instance;
         control.style = (item.style | WS_CHILD) & ~WS_POPUP;

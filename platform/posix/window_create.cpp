@@ -74,27 +74,27 @@ WNDPROC ClassProcOf(PosixWindowKind kind)
     return EntryOf(kind).proc;
 }
 
-WindowPtr CreateWindowObject(const WindowSpec& spec)
+WindowPtr CreateWindowObject(const WindowParams& params)
 {
     auto window = std::make_shared<Window>();
     window->thread = CurrentThreadId();
     window->queue = CurrentQueue();
-    window->kind = spec.kind;
-    window->proc = ClassProcOf(spec.kind);
-    window->instance = spec.instance;
-    window->style = spec.style;
-    window->exStyle = spec.exStyle;
-    window->text = spec.text;
-    window->rect = spec.rect;
-    const WindowPtr relative = LookupOwnWindow(spec.parent);
-    if ((spec.style & WS_CHILD) && relative) {
-        window->parent = spec.parent;
-        window->id = spec.id;
+    window->kind = params.kind;
+    window->proc = ClassProcOf(params.kind);
+    window->instance = params.instance;
+    window->style = params.style;
+    window->exStyle = params.exStyle;
+    window->text = params.text;
+    window->rect = params.rect;
+    const WindowPtr relative = LookupOwnWindow(params.parent);
+    if ((params.style & WS_CHILD) && relative) {
+        window->parent = params.parent;
+        window->id = params.id;
     } else if (relative) {
         // The owner of a top-level window is itself top-level.
-        window->owner = RootOf(spec.parent);
+        window->owner = RootOf(params.parent);
     }
-    if (spec.kind == PosixWindowKind::Dialog)
+    if (params.kind == PosixWindowKind::Dialog)
         window->dialog = std::make_unique<DialogState>();
     RegisterWindow(window);
     if (window->parent)

@@ -7,7 +7,7 @@
 
 namespace posix_user {
 
-struct WindowSpec {
+struct WindowParams {
     PosixWindowKind kind = PosixWindowKind::Dialog;
     HINSTANCE instance = nullptr;
     DWORD style = 0;
@@ -21,7 +21,7 @@ struct WindowSpec {
 // Registers a window of the calling thread and links it to its parent (last
 // in Z order) or owner. The caller finishes its set-up, then reports it with
 // NotifyChange(Created).
-WindowPtr CreateWindowObject(const WindowSpec& spec);
+WindowPtr CreateWindowObject(const WindowParams& params);
 
 // The built-in classes.
 bool KindOfClassName(const std::string& className, PosixWindowKind* kind);
