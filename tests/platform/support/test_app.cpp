@@ -15,13 +15,16 @@ const MessageMap* TestApp::GetMessageMap() const {
 
 BOOL TestApp::OnModalIdle(CDialog* dialog, LONG idleCount) {
   ++m_nIdleCalls;
-  return m_onModalIdle ? m_onModalIdle(dialog, idleCount) : FALSE;
+  // A copy: a nested run replaces the hook while this one runs.
+  const auto hook = m_onModalIdle;
+  return hook ? hook(dialog, idleCount) : FALSE;
 }
 
 int RunModal(CDialog& dialog, const std::function<void(CDialog&)>& action) {
   bool acted = false;
-  App().m_onModalIdle = [&](CDialog* idle, LONG) {
-    if (idle != &dialog) return FALSE;
+  auto outerHook = App().m_onModalIdle;
+  App().m_onModalIdle = [&](CDialog* idle, LONG count) {
+    if (idle != &dialog) return outerHook ? outerHook(idle, count) : FALSE;
     if (acted) {
       dialog.EndDialog(kLeftRunning);
     } else {
@@ -33,6 +36,6 @@ int RunModal(CDialog& dialog, const std::function<void(CDialog&)>& action) {
     return FALSE;
   };
   const int result = dialog.DoModal();
-  App().m_onModalIdle = nullptr;
+  App().m_onModalIdle = std::move(outerHook);
   return result;
 }
