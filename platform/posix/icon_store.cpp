@@ -2,6 +2,7 @@
 
 #include "user_handles.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
