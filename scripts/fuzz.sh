@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (build/fuzz: clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a bounded time over its own
+# corpus, build/fuzz/corpus/<target>, with the seeds copied in. Fails when
+# any target finds something; the input that did it is kept in
+# build/fuzz/findings/<target>/.
+#   scripts/fuzz.sh                         every target, 60 seconds each
+#   scripts/fuzz.sh -t 3600 nmea_drain_fuzzer   one target for an hour
+# TARNIK_FUZZ_JOBS=n runs n processes per target (libFuzzer's fork mode).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+top=$(pwd)
+seconds=60
+if [ "${1:-}" = "-t" ]; then
+  seconds=$2
+  shift 2
+fi
+jobs=${TARNIK_FUZZ_JOBS:-1}
+build=build/fuzz
+
+all_targets=(nmea_drain_fuzzer typed_text_fuzzer profile_fuzzer res_file_fuzzer string_table_fuzzer
+             dialog_template_fuzzer dlg_init_fuzzer)
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
+
+# Receiver input in pieces of a few lines runs fastest; the flood mode still
+# overflows the ring.
+max_len_of() {
+  case $1 in
+    nmea_drain_fuzzer) echo 1200 ;;
+    *) echo 4096 ;;
+  esac
+}
+
+dictionary_of() {
+  case $1 in
+    nmea_drain_fuzzer) echo fuzz/dict/nmea.dict ;;
+    profile_fuzzer) echo fuzz/dict/profile.dict ;;
+    typed_text_fuzzer) echo fuzz/dict/typed.dict ;;
+  esac
+}
+
+cmake -C fuzz/fuzz_config.cmake -S . -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target tarnik_fuzzers -j "$(nproc)"
+
+rm -rf "$build/seeds"
+python3 fuzz/make_seeds.py "$build/seeds" "$build/res/Tarnik.res" "$top/../shared/nmea"
+
+status=0
+summary=()
+for target in "${targets[@]}"; do
+  corpus=$build/corpus/$target
+  findings=$build/findings/$target
+  log=$build/logs/$target.log
+  mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+  cp -n "$build/seeds/$target"/* "$corpus"/ 2>/dev/null || true
+  options=(-max_total_time="$seconds" -max_len="$(max_len_of "$target")" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1
+           -artifact_prefix="$findings/")
+  dictionary=$(dictionary_of "$target")
+  [ -z "$dictionary" ] || options+=(-dict="$dictionary")
+  [ "$jobs" -le 1 ] || options+=(-fork="$jobs")
+  echo "fuzz: $target for ${seconds}s"
+  if "$build/fuzz/$target" "${options[@]}" "$corpus" >"$log" 2>&1; then
+    result=ok
+  else
+    result="FINDING (see $log and $findings)"
+    status=1
+  fi
+  # The executions: the final statistics, or in fork mode the last status line.
+  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
+  [ "$runs" -gt 0 ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
+  summary+=("$(printf '%-24s %12s executions  %s' "$target" "${runs:-0}" "$result")")
+done
+
+printf '%s\n' "${summary[@]}"
+exit $status
