@@ -1,0 +1,109 @@
+// Installing the view: the display, the dialog font, and the hooks through
+// which the window manager waits, measures fonts, reports changes and shows
+// message boxes.
+#include "fltk_view.h"
+
+#include "posix_frontend.h"
+#include "view_dialog_window.h"
+#include "view_dump.h"
+#include "view_font.h"
+#include "view_input.h"
+#include "view_message_box.h"
+#include "view_paint.h"
+#include "view_sync.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_ask.H>
+#include <FL/x.H>
+
+#include <cstdlib>
+#include <thread>
+
+namespace fltk_view {
+
+namespace {
+
+constexpr double kForever = 1e20;
+
+std::thread::id& WindowThread()
+{
+    static std::thread::id id;
+    return id;
+}
+
+// The window manager waits here whenever its queue is empty: first the
+// screen catches up, then the next input is handed over, and only when
+// there is none does FLTK wait for the display.
+void WaitForEvents(int timeoutMs)
+{
+    SynchroniseAll();
+    if (RunNextInput())
+        return;
+    WriteDumpIfChanged();
+    Fl::wait(timeoutMs < 0 ? kForever : timeoutMs / 1000.0);
+    RunNextInput();
+}
+
+void Wake()
+{
+    // The window thread wakes itself by posting: only others need FLTK's.
+    if (std::this_thread::get_id() != WindowThread())
+        Fl::awake();
+}
+
+bool MeasureTemplateFont(const std::string&, int pointSize, int, bool, SIZE* baseUnits)
+{
+    *baseUnits = MeasureBaseUnits(DialogFont().flFont, PixelSizeFor(pointSize));
+    return true;
+}
+
+}  // namespace
+
+bool InstallFltkView(std::string* error)
+{
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name) {
+        *error = "no display: DISPLAY is not set";
+        return false;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        *error = std::string("cannot open the display \"") + name + "\"";
+        return false;
+    }
+    fl_open_display(display);
+    WindowThread() = std::this_thread::get_id();
+    SetMessageBoxThread();
+    // Threading support, for Fl::awake from other threads.
+    Fl::lock();
+    ApplySystemColorsToFltk();
+    SelectDialogFont();
+    const FltkViewFont font = DialogFont();
+    fl_message_font(font.flFont, font.pixelSize);
+    PosixSetFontMetrics(MeasureTemplateFont);
+    PosixAddChangeListener([](HWND, PosixWindowChange) { RequestSync(); });
+    PosixSetMessageWait(WaitForEvents, Wake);
+    PosixSetMessageBox(ShowMessageBox);
+    return true;
+}
+
+void RefreshFltkView()
+{
+    RequestSync();
+    SynchroniseAll();
+    Fl::flush();
+    XSync(fl_display, False);
+    WriteDumpIfChanged();
+}
+
+bool ControlBox(HWND control, RECT* box)
+{
+    const CViewDialogWindow* window = FindDialogWindow(GetParent(control));
+    const CViewControl* view = window ? window->ControlView(control) : nullptr;
+    if (!view || !box)
+        return false;
+    *box = {view->x(), view->y(), view->x() + view->w(), view->y() + view->h()};
+    return true;
+}
+
+}  // namespace fltk_view
