@@ -7,7 +7,7 @@ import nmea_oracle
 from receiver import Receiver, map_ports
 from tarnik_session import REPO, Session, Target
 
-NMEA_LOGS = REPO.parent / "shared" / "nmea"
+NMEA_LOGS = REPO / "tests" / "data" / "nmea"
 MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
 TARGET_DMS = ["1025", "1026", "1027", "1029", "1030", "1031"]
 # At 4800 baud a receiver sends at most 480 bytes in each second's tick.
