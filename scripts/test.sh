@@ -4,6 +4,8 @@
 #   scripts/test.sh            everything
 #   scripts/test.sh linux      the native build only
 #   scripts/test.sh windows    the Windows build only
+#   scripts/test.sh sanitize   the native tests under the sanitizers only
+#   scripts/test.sh fuzz       each fuzz target for a minute only
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 top=$(pwd)
@@ -31,12 +33,20 @@ test_windows() {
   ctest --test-dir build/windows --output-on-failure -j "$jobs"
 }
 
+# Reliability: ASan+UBSan and TSan runs, then the fuzz targets for a bounded
+# time; each builds in a directory of its own.
+test_sanitize() { "$top/scripts/sanitize.sh"; }
+test_fuzz() { "$top/scripts/fuzz.sh" -t "${TARNIK_FUZZ_SECONDS:-60}"; }
+
 run_tests() {
   local status=0
   case $what in
-    all) test_linux || status=1; test_windows || status=1 ;;
+    all) test_linux || status=1; test_windows || status=1
+         test_sanitize || status=1; test_fuzz || status=1 ;;
     linux) test_linux || status=1 ;;
     windows) test_windows || status=1 ;;
+    sanitize) test_sanitize || status=1 ;;
+    fuzz) test_fuzz || status=1 ;;
   esac
   return $status
 }
@@ -51,7 +61,8 @@ case $what in
   all) build_linux; build_windows ;;
   linux) build_linux ;;
   windows) build_windows ;;
-  *) echo "usage: $0 [all|linux|windows]" >&2; exit 2 ;;
+  sanitize|fuzz) ;;
+  *) echo "usage: $0 [all|linux|windows|sanitize|fuzz]" >&2; exit 2 ;;
 esac
 
 run_tests

@@ -1,0 +1,262 @@
+"""Fault cases end to end: a profile that cannot be read or written, a disk
+that fills while it is written, a killed program, and receivers that
+misbehave. Each runs the real dialog through tarnik-script."""
+import fcntl
+import os
+import pathlib
+import random
+import resource
+import signal
+import subprocess
+import time
+import unittest
+
+from receiver import Receiver, map_ports
+from tarnik_session import ENGLISH, TARGET, Session, Target
+
+MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
+GGA = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n"
+GGA_DMS = ["30", "27", "30", "50", "26", "15"]
+# 30 30 0 E, 50 26 15 N as stored; 1.5 KB of comments make it larger than
+# the file-size limit of the full-disk case.
+OLD_PROFILE = ("[GPS]\nCom=0\nMyLong=109800\nMyLat=181575\n[Interface]\nLanguage=0\n"
+               + "".join(f";{'padding ' * 9}{i}\n" for i in range(20)))
+OLD_DMS = ["30", "30", "0", "50", "26", "15"]
+
+
+IS_WINDOWS = TARGET == "windows"
+
+
+def native_only(test):
+    return unittest.skipIf(IS_WINDOWS, "the fault exists only natively")(test)
+
+
+class LimitedSession(Session):
+    """A session whose process starts under limits set by preexec_fn."""
+
+    def __init__(self, target, preexec_fn):
+        self.target = target
+        self.proc = subprocess.Popen(
+            target.command(), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE, env=target.env(ENGLISH), preexec_fn=preexec_fn)
+
+
+def cpu_seconds(pid):
+    fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def resident_kib(pid):
+    for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1])
+    raise AssertionError("no VmRSS")
+
+
+class FaultTest(unittest.TestCase):
+    def setUp(self):
+        self.target = Target()
+        self.target.write_profile(None)
+        self.sessions = []
+
+    def tearDown(self):
+        for s in self.sessions:
+            s.kill()
+        profile = self.target.profile_path
+        if not self.target.is_windows:
+            profile.parent.chmod(0o700)
+        if profile.is_dir():
+            profile.rmdir()
+        self.target.write_profile(None)
+        if getattr(self.target, "_tmp", None) is not None:
+            self.target._tmp.cleanup()
+
+    def start(self, preexec_fn=None):
+        s = Session(self.target) if preexec_fn is None else LimitedSession(self.target, preexec_fn)
+        self.sessions.append(s)
+        return s
+
+    def leftovers(self):
+        """Files beside the profile other than the profile itself."""
+        directory = self.target.profile_path.parent
+        return sorted(p.name for p in directory.iterdir()
+                      if p.name.lower().startswith((".tarnik", "tarnik")) and p != self.target.profile_path)
+
+    def type_my_position(self, s):
+        s.run("type 1002 JN58TD")
+        self.assertEqual(s.ask("text 1000"), "11")
+
+
+class ProfileFaultTest(FaultTest):
+    @native_only
+    def test_read_only_configuration_directory(self):
+        self.target.write_profile(OLD_PROFILE)
+        before = self.target.profile_path.read_bytes()
+        directory = self.target.profile_path.parent
+        self.target.profile_path.chmod(0o444)
+        directory.chmod(0o555)
+        # Permissions do not bind root: the program then runs as nobody.
+        as_nobody = None
+        if os.geteuid() == 0:
+            directory.parent.chmod(0o755)
+
+            def as_nobody():
+                os.setgid(65534)
+                os.setuid(65534)
+        s = self.start(as_nobody)
+        self.assertEqual(s.texts(*MY_DMS), OLD_DMS)
+        self.type_my_position(s)
+        rc, _ = s.close()
+        self.assertEqual(rc, 0)
+        self.assertEqual(self.target.profile_path.read_bytes(), before)
+        self.assertEqual(self.leftovers(), [])
+
+    def test_profile_replaced_by_a_directory(self):
+        self.target.profile_path.mkdir(parents=True)
+        s = self.start()
+        self.assertEqual(s.texts(*MY_DMS), ["0", "0", "0", "0", "0", "0"])
+        self.assertEqual(s.ask("sel 1015"), "0")
+        self.type_my_position(s)
+        rc, _ = s.close()
+        self.assertEqual(rc, 0)
+        self.assertTrue(self.target.profile_path.is_dir())
+        self.assertEqual(list(self.target.profile_path.iterdir()), [])
+
+    def test_ten_megabytes_of_garbage(self):
+        garbage = random.Random(20240601).randbytes(10 * 1024 * 1024)
+        self.target.profile_path.parent.mkdir(parents=True, exist_ok=True)
+        self.target.profile_path.write_bytes(garbage)
+        s = self.start()
+        self.assertEqual(s.texts(*MY_DMS), ["0", "0", "0", "0", "0", "0"])
+        self.type_my_position(s)
+        rc, _ = s.close(timeout=300)
+        self.assertEqual(rc, 0)
+        # The garbage stays as it was; the settings follow it.
+        after = self.target.profile_path.read_bytes()
+        self.assertEqual(after[:len(garbage)], garbage)
+        tail = after[len(garbage):].decode("ascii").split()
+        self.assertIn("[GPS]", tail)
+        self.assertIn(f"MyLong={11 * 3600 + 37 * 60 + 30}", tail)
+
+    @native_only
+    def test_full_disk_while_the_profile_is_written(self):
+        self.target.write_profile(OLD_PROFILE)
+        before = self.target.profile_path.read_bytes()
+        limit = len(before) // 2
+
+        def small_files():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        s = self.start(small_files)
+        self.type_my_position(s)
+        rc, _ = s.close()
+        self.assertEqual(rc, 0)
+        self.assertEqual(self.target.profile_path.read_bytes(), before)
+        self.assertEqual(self.leftovers(), [])
+
+
+class ReceiverFaultTest(FaultTest):
+    """A pseudo-terminal as COM1 (under Wine mapped once for the class)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.receiver = Receiver()
+        if IS_WINDOWS:
+            map_ports(Target(), {1: cls.receiver.path})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.receiver.close()
+        if IS_WINDOWS:
+            map_ports(Target(), {1: None})
+
+    def setUp(self):
+        super().setUp()
+        self.write_profile(OLD_PROFILE)
+
+    def write_profile(self, text):
+        if not self.target.is_windows:
+            text += f"[Ports]\nCOM1={self.receiver.path}\n"
+        self.target.write_profile(text)
+
+    def open_port(self, s):
+        s.run("select 1015 1")
+        self.assertEqual(s.ask("sel 1015"), "1")
+
+    def send(self, s, data, per_tick=480, receiver=None):
+        if isinstance(data, str):
+            data = data.encode("latin-1")
+        for at in range(0, len(data), per_tick):
+            chunk = data[at:at + per_tick]
+            (receiver or self.receiver).write(chunk)
+            self.assertEqual(s.run(f"wait-bytes {len(chunk)}"), [])
+            s.run("tick")
+
+    def test_killed_while_bytes_stream_in(self):
+        before = self.target.profile_path.read_bytes()
+        s = self.start()
+        self.open_port(s)
+        self.send(s, "first\r\n" + GGA * 20)
+        self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
+        self.receiver.write(GGA * 5)
+        s.proc.send_signal(signal.SIGKILL)
+        s.proc.wait(timeout=30)
+        self.assertEqual(self.target.profile_path.read_bytes(), before)
+        self.assertEqual(self.leftovers(), [])
+
+    def test_a_megabyte_without_a_line_end(self):
+        s = self.start()
+        self.open_port(s)
+        self.send(s, "first\r\n")
+        if not self.target.is_windows:
+            resident = resident_kib(s.proc.pid)
+        self.send(s, b"A" * (1024 * 1024), per_tick=8000)
+        if not self.target.is_windows:
+            self.assertLess(resident_kib(s.proc.pid) - resident, 16 * 1024)
+        self.send(s, "\r\n" + GGA)
+        self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
+        rc, _ = s.close()
+        self.assertEqual(rc, 0)
+
+    @native_only
+    def test_tty_vanishes_mid_line(self):
+        # A receiver of its own: the class's one must live on.
+        receiver = Receiver()
+        self.target.write_profile(OLD_PROFILE + f"[Ports]\nCOM1={receiver.path}\n")
+        s = self.start()
+        self.open_port(s)
+        self.send(s, "first\r\n" + GGA + GGA[:30], receiver=receiver)
+        receiver.close()
+        s.run("tick 3")
+        used = cpu_seconds(s.proc.pid)
+        time.sleep(2)
+        self.assertLess(cpu_seconds(s.proc.pid) - used, 0.5, "the reader spins")
+        self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
+        self.type_my_position(s)
+        rc, _ = s.close(timeout=30)
+        self.assertEqual(rc, 0)
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "1")
+
+    def test_port_held_by_another_program(self):
+        holder = self.start()
+        self.open_port(holder)
+        s = self.start()
+        s.run("select 1015 1")
+        self.assertEqual(s.ask("sel 1015"), "0")
+        self.assertEqual(s.ask("enabled 1017"), "0")
+        rc, _ = s.close()
+        self.assertEqual(rc, 0)
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
+        # The stored port cannot open at the next start either.
+        self.write_profile(OLD_PROFILE.replace("Com=0", "Com=1"))
+        s = self.start()
+        self.assertEqual(s.ask("sel 1015"), "0")
+        self.assertEqual(s.ask("enabled 1017"), "0")
+        rc, _ = s.close()
+        self.assertEqual(rc, 0)
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
+        holder.kill()
+
+
+if __name__ == "__main__":
+    unittest.main()
