@@ -44,7 +44,7 @@ cmake -C fuzz/fuzz_config.cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target tarnik_fuzzers -j "$(nproc)"
 
 rm -rf "$build/seeds"
-python3 fuzz/make_seeds.py "$build/seeds" "$build/res/Tarnik.res" "$top/../shared/nmea"
+python3 fuzz/make_seeds.py "$build/seeds" "$build/res/Tarnik.res" tests/data/nmea
 
 status=0
 summary=()

@@ -27,8 +27,8 @@ OLD_DMS = ["30", "30", "0", "50", "26", "15"]
 IS_WINDOWS = TARGET == "windows"
 
 
-def native_only(test):
-    return unittest.skipIf(IS_WINDOWS, "the fault exists only natively")(test)
+def native_only(reason):
+    return unittest.skipIf(IS_WINDOWS, reason)
 
 
 class LimitedSession(Session):
@@ -88,7 +88,7 @@ class FaultTest(unittest.TestCase):
 
 
 class ProfileFaultTest(FaultTest):
-    @native_only
+    @native_only("Wine needs its prefix writable")
     def test_read_only_configuration_directory(self):
         self.target.write_profile(OLD_PROFILE)
         before = self.target.profile_path.read_bytes()
@@ -131,14 +131,15 @@ class ProfileFaultTest(FaultTest):
         self.type_my_position(s)
         rc, _ = s.close(timeout=300)
         self.assertEqual(rc, 0)
-        # The garbage stays as it was; the settings follow it.
         after = self.target.profile_path.read_bytes()
-        self.assertEqual(after[:len(garbage)], garbage)
-        tail = after[len(garbage):].decode("ascii").split()
-        self.assertIn("[GPS]", tail)
-        self.assertIn(f"MyLong={11 * 3600 + 37 * 60 + 30}", tail)
+        self.assertIn(f"\nMyLong={11 * 3600 + 37 * 60 + 30}\r\n".encode() if IS_WINDOWS
+                      else f"\nMyLong={11 * 3600 + 37 * 60 + 30}\n".encode(), after)
+        # Ours keeps the garbage as it was, the settings after it (Windows
+        # rewrites the whole file in its own way).
+        if not IS_WINDOWS:
+            self.assertEqual(after[:len(garbage)], garbage)
 
-    @native_only
+    @native_only("the limit would bind Wine's own files too")
     def test_full_disk_while_the_profile_is_written(self):
         self.target.write_profile(OLD_PROFILE)
         before = self.target.profile_path.read_bytes()
@@ -156,19 +157,23 @@ class ProfileFaultTest(FaultTest):
 
 
 class ReceiverFaultTest(FaultTest):
-    """A pseudo-terminal as COM1 (under Wine mapped once for the class)."""
+    """Pseudo-terminals as COM1, and as COM2 one that the test of a
+    vanishing tty takes away (under Wine mapped once for the class)."""
 
     @classmethod
     def setUpClass(cls):
         cls.receiver = Receiver()
+        cls.vanishing = Receiver()
+        cls.ports = {1: cls.receiver.path, 2: cls.vanishing.path}
         if IS_WINDOWS:
-            map_ports(Target(), {1: cls.receiver.path})
+            map_ports(Target(), cls.ports)
 
     @classmethod
     def tearDownClass(cls):
         cls.receiver.close()
+        cls.vanishing.close()
         if IS_WINDOWS:
-            map_ports(Target(), {1: None})
+            map_ports(Target(), {n: None for n in cls.ports})
 
     def setUp(self):
         super().setUp()
@@ -176,12 +181,12 @@ class ReceiverFaultTest(FaultTest):
 
     def write_profile(self, text):
         if not self.target.is_windows:
-            text += f"[Ports]\nCOM1={self.receiver.path}\n"
+            text += "[Ports]\n" + "".join(f"COM{n}={p}\n" for n, p in self.ports.items())
         self.target.write_profile(text)
 
-    def open_port(self, s):
-        s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "1")
+    def open_port(self, s, port=1):
+        s.run(f"select 1015 {port}")
+        self.assertEqual(s.ask("sel 1015"), str(port))
 
     def send(self, s, data, per_tick=480, receiver=None):
         if isinstance(data, str):
@@ -218,15 +223,11 @@ class ReceiverFaultTest(FaultTest):
         rc, _ = s.close()
         self.assertEqual(rc, 0)
 
-    @native_only
     def test_tty_vanishes_mid_line(self):
-        # A receiver of its own: the class's one must live on.
-        receiver = Receiver()
-        self.target.write_profile(OLD_PROFILE + f"[Ports]\nCOM1={receiver.path}\n")
         s = self.start()
-        self.open_port(s)
-        self.send(s, "first\r\n" + GGA + GGA[:30], receiver=receiver)
-        receiver.close()
+        self.open_port(s, 2)
+        self.send(s, "first\r\n" + GGA + GGA[:30], receiver=self.vanishing)
+        self.vanishing.close()
         s.run("tick 3")
         used = cpu_seconds(s.proc.pid)
         time.sleep(2)
@@ -235,8 +236,9 @@ class ReceiverFaultTest(FaultTest):
         self.type_my_position(s)
         rc, _ = s.close(timeout=30)
         self.assertEqual(rc, 0)
-        self.assertEqual(self.target.profile_value("GPS", "Com"), "1")
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "2")
 
+    @unittest.skipIf(IS_WINDOWS, "Wine lets two of its processes open one serial port")
     def test_port_held_by_another_program(self):
         holder = self.start()
         self.open_port(holder)
