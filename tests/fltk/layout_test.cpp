@@ -1,0 +1,186 @@
+// The dialogs on screen: every control where its template puts it, in pixels
+// from the dialog units of the font the view draws in, and every text
+// inside its control, in both languages.
+// GoogleTest before FLTK, whose X11 headers define None and Bool.
+#include <gtest/gtest.h>
+
+#include "fltk_view.h"
+#include "posix_frontend.h"
+#include "template_items.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+constexpr int kButtonClass = 0x80, kEditClass = 0x81, kStaticClass = 0x82, kComboClass = 0x85;
+constexpr int kIconSize = 32;
+constexpr int kCheckBoxAndGap = 17;    // the box of a check box or radio button and the gap to its text
+constexpr int kComboButton = 16 + 4;   // the drop-down button and the field's edge
+constexpr int kGroupCaptionMargin = 8;
+
+struct Case {
+    int dialogId;
+    WORD language;
+    const char* name;
+};
+
+const Case kCases[] = {
+    {102, 1033, "MainEnglish"},
+    {102, 1049, "MainRussian"},
+    {100, 1033, "AboutEnglish"},
+    {100, 1049, "AboutRussian"},
+};
+
+INT_PTR CALLBACK AcceptInit(HWND, UINT message, WPARAM, LPARAM)
+{
+    return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+// Dialog units to pixels, rounded half away from zero as MulDiv rounds.
+int Pixels(int units, int baseUnit, int divisor)
+{
+    return static_cast<int>(std::lround(static_cast<double>(units) * baseUnit / divisor));
+}
+
+std::string WithoutAccessMarks(const std::string& text, bool noPrefix)
+{
+    if (noPrefix)
+        return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+int Width(const std::string& text)
+{
+    return static_cast<int>(std::ceil(fl_width(text.c_str(), static_cast<int>(text.size()))));
+}
+
+// The width a control has for its text, or -1 when it shows none.
+int RoomForText(const TemplateItem& item, int width)
+{
+    const std::uint32_t type = item.style & 0x0F;
+    switch (item.classOrdinal) {
+    case kButtonClass:
+        if (type == BS_GROUPBOX)
+            return width - 2 * kGroupCaptionMargin;
+        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
+            return width - 6;
+        return width - kCheckBoxAndGap;
+    case kStaticClass:
+        return (item.style & SS_TYPEMASK) == SS_ICON ? -1 : width;
+    default:
+        return -1;
+    }
+}
+
+class LayoutTest : public ::testing::TestWithParam<Case> {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (s_bInstalled)
+            return;
+        std::string error;
+        s_bInstalled = fltk_view::InstallFltkView(&error);
+        s_error = error;
+    }
+
+    void SetUp() override
+    {
+        if (!s_bInstalled)
+            GTEST_SKIP() << "no display for the window tests: " << s_error;
+    }
+
+    static bool s_bInstalled;
+    static std::string s_error;
+};
+
+bool LayoutTest::s_bInstalled = false;
+std::string LayoutTest::s_error;
+
+TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit)
+{
+    const Case& c = GetParam();
+    const HMODULE module = GetModuleHandleA(nullptr);
+    const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
+    ASSERT_NE(resource, nullptr);
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+    const std::size_t size = SizeofResource(module, resource);
+    TemplateDialog dialog;
+    ASSERT_TRUE(ReadTemplate(bytes, size, &dialog));
+
+    const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes), size,
+                                                     nullptr, AcceptInit, 0);
+    ASSERT_NE(hwnd, nullptr);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    fltk_view::RefreshFltkView();
+
+    const fltk_view::FltkViewFont font = fltk_view::DialogFont();
+    const SIZE units = font.baseUnits;
+    fl_font(font.flFont, font.pixelSize);
+    std::ostringstream misfits;
+
+    RECT client;
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, Pixels(dialog.cx, units.cx, 4));
+    EXPECT_EQ(client.bottom, Pixels(dialog.cy, units.cy, 8));
+
+    const std::vector<HWND> children = PosixChildWindows(hwnd);
+    ASSERT_EQ(children.size(), dialog.items.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const TemplateItem& item = dialog.items[i];
+        PosixWindowInfo info;
+        ASSERT_TRUE(PosixDescribeWindow(children[i], &info));
+        RECT box;
+        ASSERT_TRUE(fltk_view::ControlBox(children[i], &box)) << "control " << i + 1 << " has no view";
+        const int left = Pixels(item.x, units.cx, 4), top = Pixels(item.y, units.cy, 8);
+        int width = Pixels(item.cx, units.cx, 4), height = Pixels(item.cy, units.cy, 8);
+        const bool icon = item.classOrdinal == kStaticClass && (item.style & SS_TYPEMASK) == SS_ICON;
+        if (icon)
+            width = height = kIconSize;  // an icon static takes its icon's size
+        SCOPED_TRACE("control " + std::to_string(i + 1) + " id " + std::to_string(info.id) + " \"" + info.text +
+                     "\"");
+        EXPECT_EQ(box.left, left);
+        EXPECT_EQ(box.top, top);
+        EXPECT_EQ(box.right - box.left, width);
+        if (item.classOrdinal == kComboClass) {
+            // Closed, a drop-down list is as high as its field, not its list.
+            EXPECT_GE(box.bottom - box.top, fl_height() + 6);
+            EXPECT_LE(box.bottom - box.top, height);
+        } else {
+            EXPECT_EQ(box.bottom - box.top, height);
+        }
+
+        if (!info.visible)
+            continue;
+        const bool noPrefix = item.classOrdinal == kStaticClass && (item.style & SS_NOPREFIX);
+        const int room = RoomForText(item, width);
+        const std::string shown = WithoutAccessMarks(info.text, noPrefix);
+        if (room >= 0 && !shown.empty() && (Width(shown) > room || fl_height() > height))
+            misfits << "\n  \"" << shown << "\" needs " << Width(shown) << " x " << fl_height() << " px, has "
+                    << room << " x " << height;
+        if (item.classOrdinal == kComboClass)
+            for (const std::string& entry : info.items)
+                if (Width(entry) > width - kComboButton - 4)
+                    misfits << "\n  list item \"" << entry << "\" needs " << Width(entry) << " px";
+        if (item.classOrdinal == kEditClass && height < fl_height() + 4)
+            misfits << "\n  edit " << info.id << " is lower than its text";
+    }
+    EXPECT_EQ(misfits.str(), "") << "texts that do not fit in " << font.face << " " << font.pixelSize << " px:";
+    DestroyWindow(hwnd);
+    fltk_view::RefreshFltkView();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LayoutTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
