@@ -122,13 +122,6 @@ void SetModemLine(int hCom, int nLine, bool bOn)
 
 } // namespace
 
-CComReader::CComReader() = default;
-
-CComReader::~CComReader()
-{
-    Close();
-}
-
 int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_t nParity, int32_t nStopBits,
                          int32_t nDtrMode, int32_t nRtsMode, int32_t nXonXoff)
 {
@@ -189,11 +182,6 @@ int32_t CComReader::Close()
     ReleaseHandles();
     m_nPort = -1;
     return 0;
-}
-
-int32_t CComReader::ReadByte()
-{
-    return m_Ring.ReadByte();
 }
 
 void CComReader::StopThread()

@@ -64,13 +64,6 @@ void ApplyLineSettings(DCB& dcb, int32_t nBaud, int32_t nByteSize, int32_t nPari
 
 } // namespace
 
-CComReader::CComReader() = default;
-
-CComReader::~CComReader()
-{
-    Close();
-}
-
 int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_t nParity, int32_t nStopBits,
                          int32_t nDtrMode, int32_t nRtsMode, int32_t nXonXoff)
 {
@@ -157,11 +150,6 @@ int32_t CComReader::Close()
     ReleaseHandles();
     m_nPort = -1;
     return 0;
-}
-
-int32_t CComReader::ReadByte()
-{
-    return m_Ring.ReadByte();
 }
 
 // Waits up to 1.1 s for the thread to end (it sets m_nPort to 0 as its last
