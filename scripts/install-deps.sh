@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386
   xvfb xauth xdotool x11-utils imagemagick
-  libfltk1.3-dev
+  libfltk1.3-dev fonts-liberation2
   clang libclang-rt-14-dev
   python3 locales
 )
