@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Screenshots of the running program, English and Russian, into docs/.
 #   scripts/screenshots.sh windows BUILD_DIR   Tarnik.exe under Wine
+#   scripts/screenshots.sh linux BUILD_DIR     the native tarnik (built when missing)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 top=$(pwd)
 kind=${1:-windows}
-build=${2:-build/windows}
+build=${2:-build/$kind}
 mkdir -p docs
+profile='[Interface]\r\nLanguage=%s\r\n[GPS]\r\nCom=0\r\nMyLong=109650\r\nMyLat=181575\r\n'
+if [ "$kind" = linux ] && [ ! -x "$build/app/tarnik" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --target tarnik
+fi
 
 shoot() {  # language-flag locale output
   local flag=$1 lang=$2 out=$3
@@ -16,8 +22,13 @@ shoot() {  # language-flag locale output
       export TARNIK_WINEPREFIX=${TARNIK_WINEPREFIX:-$top/build/windows/wineprefix}
       "$top/scripts/wine-prefix.sh"
       ini="$TARNIK_WINEPREFIX/drive_c/windows/Tarnik.INI"
-      printf '[Interface]\r\nLanguage=%s\r\n[GPS]\r\nCom=0\r\nMyLong=109650\r\nMyLat=181575\r\n' "$flag" > "$ini"
+      printf "$profile" "$flag" > "$ini"
       LANG=$lang LC_ALL=$lang "$top/scripts/wine-run.sh" "$build/app/Tarnik.exe" &
+      ;;
+    linux)
+      home=$(mktemp -d)
+      printf "$profile" "$flag" > "$home/tarnik.INI"
+      XDG_CONFIG_HOME=$home LANG=$lang LC_ALL=$lang "$build/app/tarnik" &
       ;;
     *) echo "unknown kind $kind" >&2; exit 2 ;;
   esac
@@ -28,8 +39,15 @@ shoot() {  # language-flag locale output
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
   sleep 1
   import -window "$win" "$out"
-  xdotool key --window "$win" Escape
+  if [ "$kind" = linux ]; then
+    # FLTK takes no synthetic keys: the window gets the focus, then the key.
+    xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
+    xdotool key Escape >/dev/null 2>&1
+  else
+    xdotool key --window "$win" Escape
+  fi
   wait "$pid" || true
+  if [ -n "${home:-}" ]; then rm -rf "$home"; fi
   echo "screenshot: $out"
 }
 

@@ -1,5 +1,6 @@
 #include "view_dialog_window.h"
 
+#include "view_dump.h"
 #include "view_font.h"
 #include "view_input.h"
 #include "view_paint.h"
@@ -295,6 +296,7 @@ void CViewDialogWindow::flush()
         // On the screen, not only in the output buffer.
         XSync(fl_display, False);
         NotePainted(m_info.hwnd);
+        WriteDumpIfChanged();
     }
 }
 
