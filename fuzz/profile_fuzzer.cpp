@@ -91,7 +91,10 @@ Entries ReadAll() {
   return entries;
 }
 
-bool SameName(const std::string& a, const char* b) { return tarnik::codepage::EqualsIgnoreCaseUtf8(a, b); }
+// As the profile functions compare names: blanks around them do not count.
+bool SameName(const std::string& a, const char* b) {
+  return tarnik::codepage::EqualsIgnoreCaseUtf8(tarnik::profile::TrimBlanks(a), b);
+}
 
 }  // namespace
 

@@ -98,8 +98,6 @@ class ProfileFaultTest(FaultTest):
         # Permissions do not bind root: the program then runs as nobody.
         as_nobody = None
         if os.geteuid() == 0:
-            directory.parent.chmod(0o755)
-
             def as_nobody():
                 os.setgid(65534)
                 os.setuid(65534)
