@@ -2,11 +2,12 @@
 arrow keys in radio groups, the close button, the system menu and the About
 box, which runs modally while the main dialog goes on reading the receiver."""
 import os
+import subprocess
 import sys
 import time
 import unittest
 
-from native_window import NativeTarnik, have_display, send_delete_window, xdotool
+from native_window import PROGRAM, NativeTarnik, have_display, send_delete_window, xdotool
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from receiver import Receiver  # noqa: E402
@@ -133,6 +134,19 @@ class NativeWindowTest(unittest.TestCase):
                    "the About box closed")
         t.key("Escape")
         self.assertEqual(t.wait_for_exit(), 0)
+
+
+class NoDisplayTest(unittest.TestCase):
+    def test_without_a_display_the_program_says_so_and_fails(self):
+        for display in (None, ":9999"):
+            with self.subTest(display=display):
+                env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+                if display:
+                    env["DISPLAY"] = display
+                result = subprocess.run([PROGRAM], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                        timeout=10)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(b"xvfb-run -a", result.stderr)
 
 
 if __name__ == "__main__":
