@@ -7,11 +7,12 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 top=$(pwd)
 kind=${1:-linux}
+# Installed first, so that xvfb-run is there when the message below names it.
+./scripts/install-deps.sh
 if [ -z "${DISPLAY:-}" ]; then
   echo "run.sh: no display (DISPLAY is not set). Start it under a virtual one: xvfb-run -a scripts/run.sh $*" >&2
   exit 1
 fi
-./scripts/install-deps.sh
 case $kind in
   linux)
     cmake -S . -B build/linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
