@@ -16,12 +16,22 @@ void RemoveProfile() {
 
 void WithDialog(const std::function<void(CTarnikDlg&)>& body) {
   RemoveProfile();
-  CTarnikDlg dialog(nullptr);
-  const int result = RunModal(dialog, [&](CDialog&) {
-    body(dialog);
-    dialog.EndDialog(IDCANCEL);
-  });
-  EXPECT_EQ(result, IDCANCEL);
+  {
+    // Its settings write themselves back when it goes, at the end of this block.
+    CTarnikDlg dialog(nullptr);
+    const int result = RunModal(dialog, [&](CDialog&) {
+      body(dialog);
+      dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+  }
+  RemoveProfile();
+#ifdef _WIN32
+  // The Windows directory is shared by every test of a run: leave nothing there.
+  char directory[MAX_PATH] = {};
+  ::GetWindowsDirectoryA(directory, MAX_PATH);
+  ::DeleteFileA((std::string(directory) + "\\" + App().m_pszProfileName.GetString()).c_str());
+#endif
 }
 
 void Feed(CTarnikDlg& dialog, const std::string& line) {
