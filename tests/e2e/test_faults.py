@@ -77,10 +77,13 @@ class FaultTest(unittest.TestCase):
         return s
 
     def leftovers(self):
-        """Files beside the profile other than the profile itself."""
+        """Half-written copies of the profile left beside it (its name, hidden or
+        with something added); other programs' profiles do not count."""
         directory = self.target.profile_path.parent
+        name = self.target.profile_path.name.lower()
         return sorted(p.name for p in directory.iterdir()
-                      if p.name.lower().startswith((".tarnik", "tarnik")) and p != self.target.profile_path)
+                      if p != self.target.profile_path
+                      and (p.name.lower().startswith("." + name) or p.name.lower().startswith(name)))
 
     def type_my_position(self, s):
         s.run("type 1002 JN58TD")
