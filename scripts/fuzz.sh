@@ -67,8 +67,8 @@ for target in "${targets[@]}"; do
     status=1
   fi
   # The executions: the final statistics, or in fork mode the last status line.
-  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
-  [ "$runs" -gt 0 ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
+  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{s += $2} END {print s + 0}' || true)
+  [ "$runs" -gt 0 ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
   summary+=("$(printf '%-24s %12s executions  %s' "$target" "${runs:-0}" "$result")")
 done
 
