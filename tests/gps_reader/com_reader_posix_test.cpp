@@ -2,6 +2,7 @@
 // the profile's port map, advisory locks of other programs, refused line
 // settings and a receiver that goes away.
 #include "gps/com_reader.h"
+#include "reader_helpers.h"
 
 #include "posix_test_support.h"
 
@@ -18,25 +19,6 @@
 namespace {
 
 constexpr int32_t kPort = 3;
-
-int32_t OpenAsDialog(CComReader& reader)
-{
-    return reader.Open(kPort, 4800, 8, 0, 0, 0, 0, 0);
-}
-
-std::string ReadBytes(CComReader& reader, std::size_t nCount)
-{
-    std::string strOut;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (strOut.size() < nCount && std::chrono::steady_clock::now() < deadline) {
-        const int32_t nByte = reader.ReadByte();
-        if (nByte < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        else
-            strOut.push_back(static_cast<char>(nByte));
-    }
-    return strOut;
-}
 
 // True when nobody holds the device's lock.
 bool IsFree(const std::string& strPath)
@@ -64,7 +46,7 @@ protected:
 
 TEST_F(PosixComReader, PortsSectionNamesTheDevice)
 {
-    ASSERT_EQ(OpenAsDialog(m_Reader), 0);
+    ASSERT_EQ(OpenAsDialog(m_Reader, kPort), 0);
     ASSERT_TRUE(m_Pty.Write("$GPGLL\n"));
     EXPECT_EQ(ReadBytes(m_Reader, 7), "$GPGLL\n");
 }
@@ -75,11 +57,11 @@ TEST_F(PosixComReader, PortLockedByAnotherProgramGives3)
     ASSERT_GE(hOther, 0);
     ASSERT_EQ(flock(hOther, LOCK_EX), 0);
 
-    EXPECT_EQ(OpenAsDialog(m_Reader), 3);
+    EXPECT_EQ(OpenAsDialog(m_Reader, kPort), 3);
     EXPECT_EQ(m_Reader.m_nPort, -1);
 
     close(hOther);
-    EXPECT_EQ(OpenAsDialog(m_Reader), 0);
+    EXPECT_EQ(OpenAsDialog(m_Reader, kPort), 0);
 }
 
 // Settings the device refuses give 5, and the device is let go at once.
@@ -114,7 +96,7 @@ TEST_F(PosixComReader, RefusedSettingsGive5AndReleaseTheDevice)
 // reader stays open without news, and Close still works.
 TEST_F(PosixComReader, ReceiverGoneKeepsReaderUsable)
 {
-    ASSERT_EQ(OpenAsDialog(m_Reader), 0);
+    ASSERT_EQ(OpenAsDialog(m_Reader, kPort), 0);
     ASSERT_TRUE(m_Pty.Write("$GPGGA"));
     EXPECT_EQ(ReadBytes(m_Reader, 6), "$GPGGA");
 

@@ -1,4 +1,5 @@
 #include "gps/com_reader.h"
+#include "reader_helpers.h"
 
 #include "fake_receiver.h"
 
@@ -10,26 +11,6 @@
 
 namespace {
 
-int32_t OpenAsDialog(CComReader& reader, int32_t nPort)
-{
-    return reader.Open(nPort, 4800, 8, 0, 0, 0, 0, 0);
-}
-
-// Collects what the reader hands out until nCount bytes have come or a
-// generous deadline passes (only a fault makes it wait that long).
-std::string ReadBytes(CComReader& reader, std::size_t nCount)
-{
-    std::string strOut;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (strOut.size() < nCount && std::chrono::steady_clock::now() < deadline) {
-        const int32_t nByte = reader.ReadByte();
-        if (nByte < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        else
-            strOut.push_back(static_cast<char>(nByte));
-    }
-    return strOut;
-}
 
 std::string EveryByteValue(std::size_t nCount)
 {
