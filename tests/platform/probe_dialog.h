@@ -2,6 +2,7 @@
 // combo box bound by data exchange, and handlers that count what reaches them.
 #pragma once
 
+#include "counting_edit.h"
 #include "platform/controls.h"
 #include "platform/ddx.h"
 #include "platform/dialog.h"
@@ -32,24 +33,6 @@ inline DialogTemplate ProbeTemplate(DWORD extraStyle = 0) {
       .Add(kButtonClass, IDCANCEL, kChild | BS_PUSHBUTTON | WS_TABSTOP, "Cancel");
   return dialog;
 }
-
-// An edit that counts the initial-update messages it is sent.
-class CountingEdit : public CEdit {
-public:
-  LRESULT OnInitialUpdate(WPARAM, LPARAM) {
-    ++m_nInitialUpdates;
-    return 0;
-  }
-  int m_nInitialUpdates = 0;
-
-protected:
-  const MessageMap* GetMessageMap() const override {
-    static const MessageMap map{CEdit::GetMessageMap(), {
-        MapMessage(WM_INITIALUPDATE, &CountingEdit::OnInitialUpdate),
-    }};
-    return &map;
-  }
-};
 
 class ProbeDialog : public CDialog {
 public:

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/ddx.h"
 
+#include "counting_edit.h"
 #include "dialog_template.h"
 #include "test_app.h"
 
@@ -38,23 +39,6 @@ protected:
     static const MessageMap map{CStatic::GetMessageMap(), {
         MapMessage(LB_ADDSTRING, &RecordingControl::OnListAdd),
         MapMessage(CB_ADDSTRING, &RecordingControl::OnComboAdd),
-    }};
-    return &map;
-  }
-};
-
-class CountingEdit : public CEdit {
-public:
-  LRESULT OnInitialUpdate(WPARAM, LPARAM) {
-    ++m_nInitialUpdates;
-    return 0;
-  }
-  int m_nInitialUpdates = 0;
-
-protected:
-  const MessageMap* GetMessageMap() const override {
-    static const MessageMap map{CEdit::GetMessageMap(), {
-        MapMessage(WM_INITIALUPDATE, &CountingEdit::OnInitialUpdate),
     }};
     return &map;
   }
