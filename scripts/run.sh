@@ -8,7 +8,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 top=$(pwd)
 kind=${1:-linux}
 # Installed first, so that xvfb-run is there when the message below names it.
-./scripts/install-deps.sh
+# Only what this kind of run needs: the native program needs no Wine,
+# mingw-w64 or test tools.
+if [ "$kind" = windows ]; then ./scripts/install-deps.sh windows; else ./scripts/install-deps.sh run; fi
 if [ -z "${DISPLAY:-}" ]; then
   echo "run.sh: no display (DISPLAY is not set). Start it under a virtual one: xvfb-run -a scripts/run.sh $*" >&2
   exit 1
