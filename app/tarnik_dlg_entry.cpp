@@ -2,17 +2,15 @@
 // both sides, and the display of My QTH, distance and direction.
 #include "app/tarnik_dlg.h"
 
+#include "locator/dms_text.h"
 #include "locator/path.h"
-
-#include <cstdlib>
 
 namespace {
 
-// A DMS edit reads as atoi reads it: no digits give 0, trailing text is ignored.
 int ReadNumber(const CEdit& edit) {
   CString text;
   edit.GetWindowText(text);
-  return std::atoi(text);
+  return ReadDmsNumber(std::string_view(text.GetString(), text.GetLength()));
 }
 
 CString UpperText(const CEdit& edit) {
@@ -90,11 +88,12 @@ void CTarnikDlg::RunDmsFlow(const Side& side) {
   *side.storedLong = m_dEnteredLong;
   *side.storedLat = m_dEnteredLat;
   if (side.storedLong == &m_dTargetLong) m_bTargetSet = true;
-  // Any text in the other side's locator edit asks for the path.
-  if (side.otherLocator->GetWindowTextLength() == 0)
-    ClearResults();
-  else
+  // The path only between the positions that both locator edits show: an
+  // invalid or incomplete text there has left the other stored position behind.
+  if (HoldsValidLocator(*side.otherLocator))
     ShowPath();
+  else
+    ClearResults();
 }
 
 void CTarnikDlg::ClearSide(const Side& side) {
