@@ -4,6 +4,7 @@
 
 #include "locator/dms_text.h"
 #include "locator/path.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -167,37 +168,27 @@ void CTarnikDlg::OnChangeTargetLocator() {
   WriteDms(side, lon, lat);
 }
 
-void CTarnikDlg::OnMyEast() {
-  m_nMyLonHemi = 0;
-  OnChangeMyDms();
-}
-void CTarnikDlg::OnMyWest() {
-  m_nMyLonHemi = 1;
-  OnChangeMyDms();
-}
-void CTarnikDlg::OnMyNorth() {
-  m_nMyLatHemi = 0;
-  OnChangeMyDms();
-}
-void CTarnikDlg::OnMySouth() {
-  m_nMyLatHemi = 1;
-  OnChangeMyDms();
-}
-void CTarnikDlg::OnTargetEast() {
-  m_nTargetLonHemi = 0;
-  OnChangeTargetDms();
-}
-void CTarnikDlg::OnTargetWest() {
-  m_nTargetLonHemi = 1;
-  OnChangeTargetDms();
-}
-void CTarnikDlg::OnTargetNorth() {
-  m_nTargetLatHemi = 0;
-  OnChangeTargetDms();
-}
-void CTarnikDlg::OnTargetSouth() {
-  m_nTargetLatHemi = 1;
-  OnChangeTargetDms();
+void CTarnikDlg::OnHemisphere(UINT id) {
+  // One row per radio pair: the first button sets index 0 (East or North),
+  // the second 1 (West or South); then the side's DMS flow reads the buttons.
+  struct RadioPair {
+    UINT first;
+    UINT second;
+    int CTarnikDlg::*index;
+    void (CTarnikDlg::*flow)();
+  };
+  static constexpr RadioPair kPairs[] = {
+      {IDC_MY_EAST, IDC_MY_WEST, &CTarnikDlg::m_nMyLonHemi, &CTarnikDlg::OnChangeMyDms},
+      {IDC_MY_NORTH, IDC_MY_SOUTH, &CTarnikDlg::m_nMyLatHemi, &CTarnikDlg::OnChangeMyDms},
+      {IDC_TARGET_EAST, IDC_TARGET_WEST, &CTarnikDlg::m_nTargetLonHemi, &CTarnikDlg::OnChangeTargetDms},
+      {IDC_TARGET_NORTH, IDC_TARGET_SOUTH, &CTarnikDlg::m_nTargetLatHemi, &CTarnikDlg::OnChangeTargetDms},
+  };
+  for (const RadioPair& pair : kPairs) {
+    if (id != pair.first && id != pair.second) continue;
+    this->*pair.index = id == pair.first ? 0 : 1;
+    (this->*pair.flow)();
+    return;
+  }
 }
 
 void CTarnikDlg::ShowMyQth() {

@@ -108,6 +108,36 @@ TEST(EntryFlows, ResultsOnlyWhileBothLocatorEditsHoldALocator) {
   }
 }
 
+// Each button sets its pair's index and reruns its side's DMS flow; the
+// button already selected changes nothing.
+TEST(EntryFlows, HemisphereButtons) {
+  const struct {
+    int id;
+    int myLon, myLat, targetLon, targetLat;
+    const char* myLocator;
+    const char* targetLocator;
+  } cases[] = {
+      {IDC_MY_EAST, 0, 0, 0, 0, "KO50FK", "JO50AA"},     {IDC_MY_WEST, 1, 0, 0, 0, "HO40SK", "JO50AA"},
+      {IDC_MY_NORTH, 0, 0, 0, 0, "KO50FK", "JO50AA"},    {IDC_MY_SOUTH, 0, 1, 0, 0, "KD59FN", "JO50AA"},
+      {IDC_TARGET_EAST, 0, 0, 0, 0, "KO50FK", "JO50AA"}, {IDC_TARGET_WEST, 0, 0, 1, 0, "KO50FK", "IO40XA"},
+      {IDC_TARGET_NORTH, 0, 0, 0, 0, "KO50FK", "JO50AA"}, {IDC_TARGET_SOUTH, 0, 0, 0, 1, "KO50FK", "JD59AX"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    WithDialog([&](CTarnikDlg& d) {
+      Act(d, kBothLocators);
+      Act(d, {{c.id}});
+      EXPECT_EQ(d.m_nMyLonHemi, c.myLon);
+      EXPECT_EQ(d.m_nMyLatHemi, c.myLat);
+      EXPECT_EQ(d.m_nTargetLonHemi, c.targetLon);
+      EXPECT_EQ(d.m_nTargetLatHemi, c.targetLat);
+      EXPECT_EQ(Text(d.m_MyLocator), c.myLocator);
+      EXPECT_EQ(Text(d.m_TargetLocator), c.targetLocator);
+      ExpectResultsMatchTheFields(d, true);
+    });
+  }
+}
+
 // A number too large for its field is out of range like 180 or 60: the side's
 // locator edit and the results empty, the stored position stays.
 TEST(EntryFlows, NumbersBeyondTheIntRangeAreOutOfRange) {
