@@ -49,6 +49,8 @@ class StartTest(DialogTest):
         self.assertEqual(s.ask("enabled 1017"), "0")
         self.assertEqual(s.ask("checked 1017"), "0")
         self.assertTrue(s.ask("profile").lower().endswith("tarnik.ini"))
+        if not self.target.is_windows:
+            self.assertEqual(s.ask("profile"), str(self.target.profile_path))
         self.close(s)
         self.assertEqual(self.target.read_profile(), [
             ("Interface", "Language", "0"), ("GPS", "Com", "0"),
