@@ -13,14 +13,22 @@
 
 namespace {
 
-// Typing a text into an edit, or clicking a button (no text).
+// Typing a text into an edit, or clicking a button (no text); kFix: a
+// receiver's fix at 37 12 15 E, 50 30 30 N, shown as the timer shows it.
 struct Step {
   int id;
   const char* text = nullptr;
 };
+constexpr int kFix = -1;
 
 void Act(CTarnikDlg& d, const std::vector<Step>& steps) {
   for (const Step& step : steps) {
+    if (step.id == kFix) {
+      SpendFirstLine(d);
+      Feed(d, "$GPGLL,5030.5000,N,03712.2500,E,101530,A*2C");
+      d.ShowMyQth();
+      continue;
+    }
     CWnd& control = *d.GetDlgItem(step.id);
     if (step.text)
       control.SetWindowText(step.text);
@@ -93,6 +101,8 @@ TEST(EntryFlows, ResultsOnlyWhileBothLocatorEditsHoldALocator) {
       {"My locator typed again, then target DMS",
        {{IDC_MY_LOCATOR, "KO5"}, {IDC_TARGET_LON_MIN, "10"}, {IDC_MY_LOCATOR, "ko50fk"}, {IDC_TARGET_LON_MIN, "12"}},
        true, "ko50fk", "JO50CA"},
+      {"invalid target locator, then a fix", {{IDC_TARGET_LOCATOR, "ZZ99ZZ"}, {kFix}}, false, "KO80OM", "ZZ99ZZ"},
+      {"a fix with both locators", {{kFix}}, true, "KO80OM", "JO50AA"},
       {"My DMS with both locators", {{IDC_MY_LON_DEG, "31"}}, true, "KO50RK", "JO50AA"},
       {"target DMS with both locators", {{IDC_TARGET_LAT_DEG, "51"}}, true, "KO50FK", "JO51AA"},
   };
