@@ -94,14 +94,8 @@ protected:
   void OnChangeMyLocator();
   void OnChangeTargetLocator();
   void OnChangeTargetDms();
-  void OnMyEast();
-  void OnMyWest();
-  void OnMyNorth();
-  void OnMySouth();
-  void OnTargetEast();
-  void OnTargetWest();
-  void OnTargetNorth();
-  void OnTargetSouth();
+  // BN_CLICKED of the eight hemisphere buttons.
+  void OnHemisphere(UINT id);
 
   void OnSelchangeComPort();
   void OnTimer(UINT_PTR id);

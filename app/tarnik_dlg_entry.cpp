@@ -2,17 +2,16 @@
 // both sides, and the display of My QTH, distance and direction.
 #include "app/tarnik_dlg.h"
 
+#include "locator/dms_text.h"
 #include "locator/path.h"
-
-#include <cstdlib>
+#include "res/resource.h"
 
 namespace {
 
-// A DMS edit reads as atoi reads it: no digits give 0, trailing text is ignored.
 int ReadNumber(const CEdit& edit) {
   CString text;
   edit.GetWindowText(text);
-  return std::atoi(text);
+  return ReadDmsNumber(std::string_view(text.GetString(), text.GetLength()));
 }
 
 CString UpperText(const CEdit& edit) {
@@ -90,11 +89,12 @@ void CTarnikDlg::RunDmsFlow(const Side& side) {
   *side.storedLong = m_dEnteredLong;
   *side.storedLat = m_dEnteredLat;
   if (side.storedLong == &m_dTargetLong) m_bTargetSet = true;
-  // Any text in the other side's locator edit asks for the path.
-  if (side.otherLocator->GetWindowTextLength() == 0)
-    ClearResults();
-  else
+  // The path only between the positions that both locator edits show: an
+  // invalid or incomplete text there has left the other stored position behind.
+  if (HoldsValidLocator(*side.otherLocator))
     ShowPath();
+  else
+    ClearResults();
 }
 
 void CTarnikDlg::ClearSide(const Side& side) {
@@ -168,37 +168,27 @@ void CTarnikDlg::OnChangeTargetLocator() {
   WriteDms(side, lon, lat);
 }
 
-void CTarnikDlg::OnMyEast() {
-  m_nMyLonHemi = 0;
-  OnChangeMyDms();
-}
-void CTarnikDlg::OnMyWest() {
-  m_nMyLonHemi = 1;
-  OnChangeMyDms();
-}
-void CTarnikDlg::OnMyNorth() {
-  m_nMyLatHemi = 0;
-  OnChangeMyDms();
-}
-void CTarnikDlg::OnMySouth() {
-  m_nMyLatHemi = 1;
-  OnChangeMyDms();
-}
-void CTarnikDlg::OnTargetEast() {
-  m_nTargetLonHemi = 0;
-  OnChangeTargetDms();
-}
-void CTarnikDlg::OnTargetWest() {
-  m_nTargetLonHemi = 1;
-  OnChangeTargetDms();
-}
-void CTarnikDlg::OnTargetNorth() {
-  m_nTargetLatHemi = 0;
-  OnChangeTargetDms();
-}
-void CTarnikDlg::OnTargetSouth() {
-  m_nTargetLatHemi = 1;
-  OnChangeTargetDms();
+void CTarnikDlg::OnHemisphere(UINT id) {
+  // One row per radio pair: the first button sets index 0 (East or North),
+  // the second 1 (West or South); then the side's DMS flow reads the buttons.
+  struct RadioPair {
+    UINT first;
+    UINT second;
+    int CTarnikDlg::*index;
+    void (CTarnikDlg::*flow)();
+  };
+  static constexpr RadioPair kPairs[] = {
+      {IDC_MY_EAST, IDC_MY_WEST, &CTarnikDlg::m_nMyLonHemi, &CTarnikDlg::OnChangeMyDms},
+      {IDC_MY_NORTH, IDC_MY_SOUTH, &CTarnikDlg::m_nMyLatHemi, &CTarnikDlg::OnChangeMyDms},
+      {IDC_TARGET_EAST, IDC_TARGET_WEST, &CTarnikDlg::m_nTargetLonHemi, &CTarnikDlg::OnChangeTargetDms},
+      {IDC_TARGET_NORTH, IDC_TARGET_SOUTH, &CTarnikDlg::m_nTargetLatHemi, &CTarnikDlg::OnChangeTargetDms},
+  };
+  for (const RadioPair& pair : kPairs) {
+    if (id != pair.first && id != pair.second) continue;
+    this->*pair.index = id == pair.first ? 0 : 1;
+    (this->*pair.flow)();
+    return;
+  }
 }
 
 void CTarnikDlg::ShowMyQth() {

@@ -8,6 +8,7 @@
 #include "dialog_state.h"
 
 #include "locator/locator.h"
+#include "res/resource.h"
 
 #include <string>
 #include <string_view>
@@ -60,6 +61,14 @@ void CheckTypedLocator(CTarnikDlg& dialog, const Control& control, const std::st
   }
 }
 
+// A path is shown only between the positions that both locator edits name.
+void CheckResults(CTarnikDlg& dialog) {
+  if (WindowText(*dialog.GetDlgItem(IDC_DISTANCE)).empty()) return;
+  for (const SideControls* side : {&kMySide, &kTargetSide})
+    Require(IsValidLocator(Upper(WindowText(*dialog.GetDlgItem(side->locator)))),
+            "a path is shown while a locator edit holds no locator");
+}
+
 void TypeInput(CTarnikDlg& dialog, const std::uint8_t* data, std::size_t size) {
   ResetDialog(dialog);
   std::string_view rest(reinterpret_cast<const char*>(data), size);
@@ -79,6 +88,7 @@ void TypeInput(CTarnikDlg& dialog, const std::uint8_t* data, std::size_t size) {
       window.SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 
     CheckDialog(dialog, true);
+    CheckResults(dialog);
     if (control.kind == Control::Locator)
       CheckTypedLocator(dialog, control, text);
     else

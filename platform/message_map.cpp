@@ -24,6 +24,10 @@ struct HandlerCall {
     return reinterpret_cast<LRESULT>((target->*handler)());
   }
   LRESULT operator()(MessageHandler handler) const { return (target->*handler)(wParam, lParam); }
+  LRESULT operator()(ControlHandler handler) const {
+    (target->*handler.call)(LOWORD(wParam));
+    return 0;
+  }
 };
 
 }  // namespace

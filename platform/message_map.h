@@ -8,6 +8,7 @@
 //         MapPaint(&CMyDlg::OnPaint),
 //         MapNotifyIds(EN_CHANGE, {1000, 1008}, &CMyDlg::OnChangeDms),
 //         MapNotify(BN_CLICKED, 1005, &CMyDlg::OnEast),
+//         MapNotifyIds(BN_CLICKED, {1011, 1012}, &CMyDlg::OnButton),  // OnButton(UINT id)
 //     }};
 //     return &map;
 //   }
@@ -28,8 +29,13 @@ using SysCommandHandler = void (CCmdTarget::*)(UINT, LPARAM);
 using TimerHandler = void (CCmdTarget::*)(UINT_PTR);
 using IconHandler = HCURSOR (CCmdTarget::*)();
 using MessageHandler = LRESULT (CCmdTarget::*)(WPARAM, LPARAM);
-using MessageMapHandler =
-    std::variant<VoidHandler, SysCommandHandler, TimerHandler, IconHandler, MessageHandler>;
+// A control notification whose handler is told the control's id, so that one
+// handler serves several controls.
+struct ControlHandler {
+  void (CCmdTarget::*call)(UINT id);
+};
+using MessageMapHandler = std::variant<VoidHandler, SysCommandHandler, TimerHandler, IconHandler,
+                                       MessageHandler, ControlHandler>;
 
 struct MessageMapEntry {
   UINT message;
@@ -119,8 +125,12 @@ MessageMapEntry MapNotifyRange(UINT code, UINT firstId, UINT lastId, void (T::*h
   return {WM_COMMAND, code, firstId, lastId, message_map_detail::AsTargetMember(handler)};
 }
 template <class T>
-std::vector<MessageMapEntry> MapNotifyIds(UINT code, std::initializer_list<UINT> ids,
-                                          void (T::*handler)()) {
+MessageMapEntry MapNotify(UINT code, UINT id, void (T::*handler)(UINT)) {
+  return {WM_COMMAND, code, id, id, ControlHandler{message_map_detail::AsTargetMember(handler)}};
+}
+// Handler void() or void(UINT id).
+template <class Handler>
+std::vector<MessageMapEntry> MapNotifyIds(UINT code, std::initializer_list<UINT> ids, Handler handler) {
   std::vector<MessageMapEntry> entries;
   for (const UINT id : ids) entries.push_back(MapNotify(code, id, handler));
   return entries;

@@ -189,3 +189,5 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
   if (error != ERROR_SUCCESS) return Fail(error);
   return TRUE;
 }
+
+std::string PrivateProfilePath(LPCSTR fileName) { return tarnik::profile::ResolveProfilePath(fileName).path; }

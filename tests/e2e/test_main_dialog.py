@@ -49,6 +49,8 @@ class StartTest(DialogTest):
         self.assertEqual(s.ask("enabled 1017"), "0")
         self.assertEqual(s.ask("checked 1017"), "0")
         self.assertTrue(s.ask("profile").lower().endswith("tarnik.ini"))
+        if not self.target.is_windows:
+            self.assertEqual(s.ask("profile"), str(self.target.profile_path))
         self.close(s)
         self.assertEqual(self.target.read_profile(), [
             ("Interface", "Language", "0"), ("GPS", "Com", "0"),
@@ -129,7 +131,7 @@ class EntryTest(DialogTest):
         self.close(s)
         self.assertEqual(self.target.profile_value("GPS", "MyLong"), "109650")
 
-    def test_results_need_text_in_the_other_locator_edit(self):
+    def test_results_need_a_locator_in_the_other_locator_edit(self):
         s = self.start()
         s.run("type 1000 10", "click 1005", "type 1018 50", "click 1007")
         self.assertEqual(s.ask("text 1002"), "JO50AA")
@@ -138,18 +140,50 @@ class EntryTest(DialogTest):
         s.run("type 1028 KO85UR")
         self.assertEqual(s.texts(*RESULTS), ["1946 km (1210 miles)", "60 Deg"])
         self.assertEqual(s.texts(*TARGET_DMS), ["37", "42", "30", "55", "43", "45"])
-        # Any text in the target locator edit is enough for a My QTH change.
+        # Text that is not a locator in the target locator edit is not enough.
         s.run("type 1028 K", "type 1000 11")
         self.assertEqual(s.ask("text 1002"), "JO50MA")
-        self.assertNotEqual(s.ask("text 1003"), "")
+        self.assertEqual(s.texts(*RESULTS), ["", ""])
         s.run("type 1028", "type 1000 10")
         self.assertEqual(s.texts(*RESULTS), ["", ""])
-        # A target DMS change needs text in the My QTH locator edit.
+        # A target DMS change needs a locator in the My QTH locator edit.
         s.run("type 1025 37", "click 1011", "type 1029 55", "click 1013")
         self.assertNotEqual(s.ask("text 1003"), "")
         s.run("type 1002", "type 1026 40")
         self.assertEqual(s.texts(*RESULTS), ["", ""])
         self.close(s)
+
+    def test_no_path_to_a_position_that_no_field_shows(self):
+        # Each row: what is typed after both locators, then whether the path shows.
+        cases = [
+            (["type 1028 ZZ99ZZ", "type 1000 31"], False),   # invalid target, then My DMS
+            (["type 1002 ZZ99ZZ", "type 1029 51"], False),   # invalid My locator, then target DMS
+            (["type 1028 KO5", "click 1006"], False),        # incomplete target, then a My button
+            (["type 1002 KO5", "type 1026 10"], False),      # incomplete My locator, then target DMS
+            (["type 1028 ZZ99ZZ", "type 1000 31", "type 1028 jo50aa "], True),
+            (["type 1002 KO5", "type 1026 10", "type 1002 KO50FK", "type 1026 12"], True),
+        ]
+        s = self.start()
+        for steps, shown in cases:
+            with self.subTest(steps=steps):
+                s.run("type 1002 KO50FK", "type 1028 JO50AA", *steps)
+                results = s.texts(*RESULTS)
+                self.assertEqual(results != ["", ""], shown, results)
+        self.close(s)
+
+    def test_numbers_beyond_the_int_range_are_out_of_range(self):
+        s = self.start()
+        for edit in MY_DMS + TARGET_DMS:
+            locator = "1002" if edit in MY_DMS else "1028"
+            for number in ("4294967296", "2147483648", "99999999999"):
+                with self.subTest(edit=edit, number=number):
+                    s.run("type 1002 KO50FK", "type 1028 JO50AA", f"type {edit} {number}")
+                    self.assertEqual(s.ask(f"text {locator}"), "")
+                    self.assertEqual(s.texts(*RESULTS), ["", ""])
+        s.run("type 1028 JO50AA", "type 1002 KO50FK")
+        self.assertEqual(s.texts(*RESULTS), ["1447 km (900 miles)", "276 Deg"])
+        self.close(s)
+        self.assertEqual(self.target.profile_value("GPS", "MyLong"), "109650")
 
     def test_no_result_from_a_target_that_was_never_set(self):
         s = self.start()

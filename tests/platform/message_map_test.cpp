@@ -38,6 +38,7 @@ public:
   void OnChangeDms() { calls.push_back("dms"); }
   void OnHemisphere() { calls.push_back("hemisphere"); }
   void OnSelchange() { calls.push_back("selchange"); }
+  void OnButton(UINT id) { calls.push_back("button " + std::to_string(id)); }
 
 protected:
   const MessageMap* GetMessageMap() const override {
@@ -50,6 +51,7 @@ protected:
         MapNotifyIds(EN_CHANGE, {1000, 1008, 1022}, &DerivedTarget::OnChangeDms),
         MapNotifyRange(BN_CLICKED, 1005, 1009, &DerivedTarget::OnHemisphere),
         MapNotify(CBN_SELCHANGE, 1015, &DerivedTarget::OnSelchange),
+        MapNotifyIds(BN_CLICKED, {1011, 1014}, &DerivedTarget::OnButton),
     }};
     return &map;
   }
@@ -98,6 +100,8 @@ TEST(MessageMapTest, NotificationsMatchTheirCodeAndTheirIds) {
       {CBN_SELCHANGE, 1000, nullptr}, {BN_CLICKED, 1004, nullptr},
       {BN_CLICKED, 1005, "hemisphere"}, {BN_CLICKED, 1009, "hemisphere"},
       {BN_CLICKED, 1010, nullptr},    {EN_UPDATE, 1000, nullptr},
+      {BN_CLICKED, 1011, "button 1011"}, {BN_CLICKED, 1014, "button 1014"},
+      {BN_CLICKED, 1012, nullptr},    {EN_CHANGE, 1011, nullptr},
   };
   for (const Case& c : cases) {
     DerivedTarget target;

@@ -330,8 +330,23 @@ TEST_F(ProfileLinux, MissingConfigDirectoryIsCreated) {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   EXPECT_TRUE(WritePrivateProfileStringA("GPS", "Com", "4", "Tarnik.INI"));
   EXPECT_EQ(GetPrivateProfileIntA("GPS", "Com", 0, "Tarnik.INI"), 4u);
+  EXPECT_EQ(PrivateProfilePath("Tarnik.INI"), config + "/Tarnik.INI");
   saved.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   EXPECT_EQ(ReadAll(config + "/Tarnik.INI"), "[GPS]\nCom=4\n");
+}
+
+// Drivers name the file through the same rule the calls use: a relative
+// XDG_CONFIG_HOME or HOME does not count, and a name with a directory stands.
+TEST_F(ProfileLinux, ProfilePathFollowsTheCallsRule) {
+  const std::string savedXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_CONFIG_HOME", "relative", 1);
+  setenv("HOME", m_directory.c_str(), 1);
+  EXPECT_EQ(PrivateProfilePath("Tarnik.INI"), m_directory + "/.config/Tarnik.INI");
+  EXPECT_EQ(PrivateProfilePath(nullptr), m_directory + "/.config/win.ini");
+  EXPECT_EQ(PrivateProfilePath(m_path.c_str()), m_path);
+  savedHome.empty() ? unsetenv("HOME") : setenv("HOME", savedHome.c_str(), 1);
+  savedXdg.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
 }
 
 TEST_F(ProfileLinux, SymbolicLinkStaysALink) {

@@ -192,13 +192,7 @@ ScriptCommands::Lines ScriptCommands::Profile(const Args&) {
   ::GetWindowsDirectoryA(directory, MAX_PATH);
   return {AnsiToUtf8(std::string(directory) + "\\" + kTarnikProfileName)};
 #else
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::string directory = config != nullptr && config[0] == '/' ? config : "";
-  if (directory.empty()) {
-    const char* home = std::getenv("HOME");
-    directory = std::string(home != nullptr ? home : "") + "/.config";
-  }
-  return {directory + "/" + kTarnikProfileName};
+  return {::PrivateProfilePath(kTarnikProfileName)};
 #endif
 }
 

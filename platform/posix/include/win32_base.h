@@ -4,6 +4,8 @@
 
 #include "win32_types.h"
 
+#include <string>
+
 // Error codes of this part besides the shared ones.
 constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
 constexpr DWORD ERROR_INVALID_FLAGS = 1004;
@@ -44,6 +46,9 @@ UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR 
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
                                LPSTR returned, DWORD size, LPCSTR fileName);
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+// Linux only: the file these calls use for fileName, for drivers that must
+// name it; empty when no configuration directory can be found.
+std::string PrivateProfilePath(LPCSTR fileName);
 
 // --- Code pages -------------------------------------------------------------
 // CP_ACP is UTF-8 on this platform.
