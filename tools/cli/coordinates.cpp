@@ -233,28 +233,28 @@ std::optional<Position> ParseLatLon(const std::vector<std::string>& words, std::
   // Where latitude ends is found by trying every split: hemispheres and units
   // leave at most one that reads.
   std::optional<Position> found;
-  std::string reason;
   for (std::size_t split = 1; split < tokens.size(); ++split) {
-    std::string latError;
-    std::string lonError;
-    const std::string latText = Join(tokens, 0, split);
-    const std::string lonText = Join(tokens, split, tokens.size());
-    const auto lat = ParseCoordinate(latText, Axis::Latitude, latError);
-    const auto lon = ParseCoordinate(lonText, Axis::Longitude, lonError);
-    if (lat && lon) {
-      if (found) {
-        error = "cannot tell where LAT ends in '" + Join(tokens, 0, tokens.size()) + "'";
-        return std::nullopt;
-      }
-      found = Position{*lon, *lat};
-    } else {
-      reason = !lat ? "bad latitude '" + latText + "': " + latError
-                    : "bad longitude '" + lonText + "': " + lonError;
+    std::string ignored;
+    const auto lat = ParseCoordinate(Join(tokens, 0, split), Axis::Latitude, ignored);
+    const auto lon = ParseCoordinate(Join(tokens, split, tokens.size()), Axis::Longitude, ignored);
+    if (!lat || !lon)
+      continue;
+    if (found) {
+      error = "cannot tell where LAT ends in '" + Join(tokens, 0, tokens.size()) + "'";
+      return std::nullopt;
     }
+    found = Position{*lon, *lat};
   }
-  // With two words the one failure names the culprit; with more, the split is a guess.
-  if (!found)
-    error = tokens.size() == 2 ? reason : "cannot read '" + Join(tokens, 0, tokens.size()) + "' as LAT LON";
+  if (found)
+    return found;
+  // Two words say where LAT ends, so the failure can name its culprit.
+  std::string reason;
+  if (words.size() == 2 && !ParseCoordinate(words[0], Axis::Latitude, reason))
+    error = "bad latitude '" + words[0] + "': " + reason;
+  else if (words.size() == 2 && !ParseCoordinate(words[1], Axis::Longitude, reason))
+    error = "bad longitude '" + words[1] + "': " + reason;
+  else
+    error = "cannot read '" + Join(tokens, 0, tokens.size()) + "' as LAT LON";
   return found;
 }
 
