@@ -17,7 +17,8 @@ void PrintHelp(std::ostream& out)
     out << "  " << command->name << ' ' << command->usage << "\n      " << command->summary << "\n";
   out << "\n"
          "Positions (LAT LON, or LAT,LON in one word for path) are decimal degrees (50.4375, -121.5)\n"
-         "or degrees, minutes and seconds with a hemisphere (50°26'15\"N, \"50 26 15 N\", 030d27m30sE).\n"
+         "or degrees, minutes and seconds with a hemisphere (\"50 26 15 N\", 030d27m30sE, or written\n"
+         "with the degree, minute and second signs).\n"
          "\n"
          "Options:\n"
          "  --json     one JSON object per line instead of text\n"
