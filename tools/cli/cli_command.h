@@ -42,6 +42,7 @@ private:
 struct CCliOutput {
   bool m_bJson;  // one JSON object per line instead of text
   std::ostream& m_out;
+  std::ostream& m_err;  // progress and warnings, never results
 };
 
 struct CCommand {

@@ -1,86 +1,16 @@
 // tarnik-cli: locators, paths and My QTH from the receiver, for scripts.
-#include "tools/cli/cli_command.h"
+#include "tools/cli/cli_run.h"
 #include "tools/cli/command_line.h"
 
-#include <algorithm>
+#include <exception>
 #include <iostream>
-
-namespace {
-
-void PrintHelp(std::ostream& out)
-{
-  out << "Usage: tarnik-cli COMMAND [OPTIONS] [--json]\n"
-         "Maidenhead locators of 4 to 10 characters, great-circle paths and My QTH from a GPS receiver.\n"
-         "\n"
-         "Commands:\n";
-  for (const CCommand* command : Commands())
-    out << "  " << command->name << ' ' << command->usage << "\n      " << command->summary << "\n";
-  out << "\n"
-         "Positions (LAT LON, or LAT,LON in one word for path) are decimal degrees (50.4375, -121.5)\n"
-         "or degrees, minutes and seconds with a hemisphere (\"50 26 15 N\", 030d27m30sE, or written\n"
-         "with the degree, minute and second signs).\n"
-         "\n"
-         "Options:\n"
-         "  --json     one JSON object per line instead of text\n"
-         "  --help     show this help and exit\n"
-         "  --version  show the version and exit\n"
-         "\n"
-         "Exit status: 0 done, 1 no result (e.g. no fix within the timeout), 2 bad input.\n";
-}
-
-const CCommand* FindCommand(const std::string& name)
-{
-  for (const CCommand* command : Commands())
-    if (name == command->name)
-      return command;
-  return nullptr;
-}
-
-// Removes the word (before a "--") and tells whether it was there.
-bool TakeWord(std::vector<std::string>& words, std::initializer_list<const char*> spellings)
-{
-  const auto end = std::find(words.begin(), words.end(), "--");
-  const auto found = std::find_if(words.begin(), end, [&](const std::string& word) {
-    return std::any_of(spellings.begin(), spellings.end(), [&](const char* s) { return word == s; });
-  });
-  if (found == end)
-    return false;
-  words.erase(found);
-  return true;
-}
-
-int Run(std::vector<std::string> words)
-{
-  if (TakeWord(words, {"--help", "-h"})) {
-    PrintHelp(std::cout);
-    return kExitDone;
-  }
-  if (TakeWord(words, {"--version"})) {
-    std::cout << "tarnik-cli " TARNIK_VERSION "\n";
-    return kExitDone;
-  }
-  CCliOutput output{TakeWord(words, {"--json"}), std::cout};
-  if (words.empty())
-    throw CUsageError{"no command given (try --help)"};
-  const CCommand* command = FindCommand(words.front());
-  if (!command)
-    throw CUsageError{"unknown command '" + words.front() + "' (try --help)"};
-  words.erase(words.begin());
-  return command->run(CCommandArgs(words, command->options), output);
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
   try {
-    return Run(CommandLineWords(argc, argv));
-  } catch (const CUsageError& error) {
-    std::cout.flush();
-    std::cerr << "tarnik-cli: " << error.m_strMessage << '\n';
-    return kExitBadInput;
+    return RunCli(CommandLineWords(argc, argv), std::cout, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "tarnik-cli: " << error.what() << '\n';
-    return kExitNoResult;
+    return 1;
   }
 }

@@ -2,16 +2,16 @@
 // sources are on this branch, it only checks its options.
 #include "tools/cli/cli_command.h"
 
-#include <iostream>
+#include <ostream>
 
 namespace {
 
-int RunGps(const CCommandArgs& args, CCliOutput&)
+int RunGps(const CCommandArgs& args, CCliOutput& output)
 {
   ReadLocatorLength(args);
   if (!args.Operands().empty())
     throw CUsageError{"gps takes no operands"};
-  std::cerr << "tarnik-cli: gps is not available yet\n";
+  output.m_err << "tarnik-cli: gps is not available yet\n";
   return kExitNoResult;
 }
 
