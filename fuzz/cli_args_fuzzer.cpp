@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (code != 0 || out.str().empty() || !errors.empty())
     std::abort();
-  if (words.front() == "locator" && std::find(words.begin(), words.end(), "--json") == words.end()) {
+  const auto given = [&](const char* word) { return std::find(words.begin(), words.end(), word) != words.end(); };
+  if (words.front() == "locator" && !given("--json") && !given("--help") && !given("-h") && !given("--version")) {
     std::string locator = out.str();
     locator.pop_back();
     if (!ExtendedLocatorCentre(locator))
