@@ -61,6 +61,16 @@ def resources(data):
         pos = (pos + header + size + 3) & ~3
 
 
+# tarnik-cli command lines, one word per line.
+CLI_WORDS = {
+    "locator-decimal": ["locator", "50.4375", "-121.5", "--chars", "10"],
+    "locator-dms": ["locator", "50\u00b026'15\"N", "030d27m30sE", "--json"],
+    "locator-spread": ["locator", "50", "26", "15", "N", "30", "27.5", "E", "--chars=8"],
+    "centre": ["centre", "jo50aa00ax"],
+    "path": ["--json", "path", "JO50AA", "-33.8678,151 12 30 E", "--ellipsoid"],
+}
+
+
 def write(out, target, name, data):
     directory = out / target
     directory.mkdir(parents=True, exist_ok=True)
@@ -94,6 +104,9 @@ def main():
         write(out, "profile_fuzzer", name, text)
     for name, text in TYPED.items():
         write(out, "typed_text_fuzzer", name, text)
+
+    for name, words in CLI_WORDS.items():
+        write(out, "cli_args_fuzzer", name, "\n".join(words).encode("utf-8"))
 
     data = res.read_bytes()
     write(out, "res_file_fuzzer", "Tarnik.res", data)

@@ -1,0 +1,85 @@
+#include "tools/cli/cli_run.h"
+
+#include "tools/cli/cli_command.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <ostream>
+
+namespace {
+
+void PrintHelp(std::ostream& out)
+{
+  out << "Usage: tarnik-cli COMMAND [OPTIONS] [--json]\n"
+         "Maidenhead locators of 4 to 10 characters, great-circle paths and My QTH from a GPS receiver.\n"
+         "\n"
+         "Commands:\n";
+  for (const CCommand* command : Commands())
+    out << "  " << command->name << ' ' << command->usage << "\n      " << command->summary << "\n";
+  out << "\n"
+         "Positions (LAT LON, or LAT,LON in one word for path) are decimal degrees (50.4375, -121.5)\n"
+         "or degrees, minutes and seconds with a hemisphere (\"50 26 15 N\", 030d27m30sE, or written\n"
+         "with the degree, minute and second signs).\n"
+         "\n"
+         "Options:\n"
+         "  --json     one JSON object per line instead of text\n"
+         "  --help     show this help and exit\n"
+         "  --version  show the version and exit\n"
+         "\n"
+         "Exit status: 0 done, 1 no result (e.g. no fix within the timeout), 2 bad input.\n";
+}
+
+const CCommand* FindCommand(const std::string& name)
+{
+  for (const CCommand* command : Commands())
+    if (name == command->name)
+      return command;
+  return nullptr;
+}
+
+// Removes the word (before a "--") and tells whether it was there.
+bool TakeWord(std::vector<std::string>& words, std::initializer_list<const char*> spellings)
+{
+  const auto end = std::find(words.begin(), words.end(), "--");
+  const auto found = std::find_if(words.begin(), end, [&](const std::string& word) {
+    return std::any_of(spellings.begin(), spellings.end(), [&](const char* s) { return word == s; });
+  });
+  if (found == end)
+    return false;
+  words.erase(found);
+  return true;
+}
+
+int RunWords(std::vector<std::string> words, std::ostream& out, std::ostream& err)
+{
+  if (TakeWord(words, {"--help", "-h"})) {
+    PrintHelp(out);
+    return kExitDone;
+  }
+  if (TakeWord(words, {"--version"})) {
+    out << "tarnik-cli " TARNIK_VERSION "\n";
+    return kExitDone;
+  }
+  CCliOutput output{TakeWord(words, {"--json"}), out, err};
+  if (words.empty())
+    throw CUsageError{"no command given (try --help)"};
+  const CCommand* command = FindCommand(words.front());
+  if (!command)
+    throw CUsageError{"unknown command '" + words.front() + "' (try --help)"};
+  words.erase(words.begin());
+  return command->run(CCommandArgs(words, command->options), output);
+}
+
+}  // namespace
+
+int RunCli(std::vector<std::string> words, std::ostream& out, std::ostream& err)
+{
+  try {
+    return RunWords(std::move(words), out, err);
+  } catch (const CUsageError& error) {
+    out.flush();
+    err << "tarnik-cli: " << error.m_strMessage << '\n';
+    return kExitBadInput;
+  }
+}
+

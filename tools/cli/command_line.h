@@ -1,0 +1,8 @@
+// The program's arguments as UTF-8 words, and a console that shows UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Without the program's name.
+std::vector<std::string> CommandLineWords(int argc, char** argv);

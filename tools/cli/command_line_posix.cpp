@@ -1,0 +1,6 @@
+#include "tools/cli/command_line.h"
+
+std::vector<std::string> CommandLineWords(int argc, char** argv)
+{
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
