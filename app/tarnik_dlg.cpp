@@ -100,6 +100,7 @@ BOOL CTarnikDlg::OnInitDialog() {
 
   CLangDialog::OnInitDialog();
 
+  PreparePorts();
   OpenStoredPort();
   m_bBusy = FALSE;
   AddSystemMenuEntries();
