@@ -109,9 +109,15 @@ std::string DescribePortName(const std::string& strName)
     if (CGpsdSource::NamesGpsd(strName))
         return "gpsd";
     const fs::path path(strName);
-    if (path.parent_path().filename() == "by-id")
-        return ProductOfById(path.filename().string()) + " (" + fs::path(Canonical(path)).filename().string() + ")";
-    return path.filename().string();
+    if (path.parent_path().filename() == "by-id") {
+        // The link names the kernel's device ("../../ttyACM0"), whatever that is.
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        const std::string strDevice = (error ? fs::path(Canonical(path)) : target).filename().string();
+        return ProductOfById(path.filename().string()) + " (" + strDevice + ")";
+    }
+    // A device of the device folder by its short name, anything else in full.
+    return path.parent_path() == fs::path(DeviceRoot()) ? path.filename().string() : strName;
 }
 
 std::vector<SFoundPort> DiscoverPorts(std::size_t nMax)
