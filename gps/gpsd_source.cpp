@@ -17,6 +17,9 @@ constexpr std::size_t kMaxBatch = 1024;
 // Longer than any NMEA or JSON line gpsd sends in practice; a longer one is
 // dropped in pieces rather than held.
 constexpr std::size_t kMaxLine = 8192;
+// How long Connect waits to learn whether gpsd took the connection; the
+// serial reader of Windows pauses as long in its Open.
+constexpr int kSettleMs = 100;
 
 int StartConnect(const std::string& strHost, const std::string& strPort, int& nError)
 {
@@ -87,6 +90,17 @@ EPortFailure CGpsdSource::Connect()
     m_hSocket = StartConnect(m_strHost, m_strPort, nError);
     if (m_hSocket < 0)
         return EPortFailure::NoDevice;
+    // A refusal comes back at once from a near gpsd; a far one that takes
+    // longer is left for the reader's thread to finish.
+    pollfd fd = {m_hSocket, POLLOUT, 0};
+    if (poll(&fd, 1, kSettleMs) == 1) {
+        int nSoError = 0;
+        socklen_t nLength = sizeof nSoError;
+        if (getsockopt(m_hSocket, SOL_SOCKET, SO_ERROR, &nSoError, &nLength) != 0 || nSoError != 0) {
+            Shut();
+            return EPortFailure::NoDevice;
+        }
+    }
     return EPortFailure::None;
 }
 
