@@ -261,6 +261,13 @@ bool CComReader::Reopen()
         return m_nPort <= 0;
     }
     m_hCom = hCom;
+    // Close set m_nPort before it took the handle: whichever of the two
+    // takes it back from m_hCom closes it.
+    if (m_nPort <= 0) {
+        const HANDLE hLate = m_hCom.exchange(INVALID_HANDLE_VALUE);
+        if (hLate != INVALID_HANDLE_VALUE)
+            CloseHandle(hLate);
+    }
     return true;
 }
 

@@ -8,12 +8,13 @@ import pathlib
 import signal
 import socket
 import subprocess
+import tempfile
 import termios
 import time
 import unittest
 
 import nmea_oracle
-from receiver import Receiver
+from receiver import Receiver, map_ports
 from tarnik_session import REPO, TARGET, Session, Target
 
 MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
@@ -266,6 +267,55 @@ class GpsdTest(PortsTest):
         self.wait_for_fix(s, expected)
         self.assertEqual(s.close()[0], 0)
         self.assertEqual(self.target.profile_value("Ports", "COM1"), f"gpsd:localhost:{port}")
+
+
+@unittest.skipIf(TARGET != "windows", "the Windows build's COM port under Wine")
+class WindowsHotPlugTest(unittest.TestCase):
+    """COM3 is a link that the test points at one terminal, then another:
+    the receiver unplugged and plugged in again."""
+    PORT = 3
+
+    @classmethod
+    def setUpClass(cls):
+        cls.target = Target()
+        cls.folder = tempfile.TemporaryDirectory(prefix="tarnik-com-")
+        cls.device = pathlib.Path(cls.folder.name) / "ttyGPS"
+        cls.first, cls.second = Receiver(), Receiver()
+        cls.device.symlink_to(cls.first.path)
+        map_ports(cls.target, {cls.PORT: str(cls.device)})
+
+    @classmethod
+    def tearDownClass(cls):
+        map_ports(cls.target, {cls.PORT: None})
+        cls.first.close()
+        cls.second.close()
+        cls.folder.cleanup()
+
+    def test_receiver_that_vanishes_and_returns_resumes(self):
+        self.target.write_profile(None)
+        s = Session(self.target)
+        try:
+            s.run(f"select 1015 {self.PORT}")
+            self.assertEqual(s.ask("sel 1015"), str(self.PORT))
+            data = "first\r\n" + GGA
+            self.first.write(data)
+            self.assertEqual(s.run(f"wait-bytes {len(data)}"), [])
+            s.run("tick")
+            self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
+
+            self.first.close()
+            self.device.unlink()
+            self.device.symlink_to(self.second.path)
+            for _ in range(20):
+                self.second.write(GGA_ELSEWHERE)
+                if s.run(f"wait-bytes {len(GGA_ELSEWHERE)}") == []:
+                    break
+            s.run("tick")
+            self.assertEqual(s.texts(*MY_DMS), ELSEWHERE_DMS)
+            self.assertEqual(s.close()[0], 0)
+        finally:
+            s.kill()
+            self.target.write_profile(None)
 
 
 if __name__ == "__main__":
