@@ -16,13 +16,16 @@
 #include <thread>
 #endif
 
-// One serial port, read by a thread of its own into a receive ring that the
-// owner drains byte by byte. Nothing is ever written to the port.
+// One port, read by a thread of its own into a receive ring that the owner
+// drains byte by byte. On Linux a port's bytes come from a source chosen at
+// Open by the port's name: a terminal device or gpsd. Nothing is ever
+// written to a receiver.
 //
 // Open returns 0 when the port is open, otherwise:
 //   1  the read event could not be made       (Linux: the wake-up descriptor)
 //   2  the write event could not be made      (Windows only)
-//   3  the port could not be opened: no such device, or another program holds it
+//   3  the port could not be opened: no such device, no permission, another
+//      program holds it, or no gpsd answers
 //   4  the reader thread could not be started
 //   5  the line settings were refused
 //   99 the event mask was refused, or the reader thread failed to begin
