@@ -47,7 +47,7 @@ void CTarnikDlg::PreparePorts() {
   }
   // The numbers without an entry go, in order, to what is present and not
   // already named by an entry.
-  auto found = DiscoverPorts(kPortCount);
+  const auto found = DiscoverPorts(kPortCount);
   std::size_t next = 0;
   for (int port = 1; port <= kPortCount; ++port) {
     if (!m_strPortNames[port].empty()) continue;
