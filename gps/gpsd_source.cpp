@@ -3,7 +3,6 @@
 #include "gps/gpsd_source.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -14,9 +13,6 @@ namespace {
 
 constexpr char kWatch[] = "?WATCH={\"enable\":true,\"nmea\":true}\n";
 constexpr std::size_t kMaxBatch = 1024;
-// Longer than any NMEA or JSON line gpsd sends in practice; a longer one is
-// dropped in pieces rather than held.
-constexpr std::size_t kMaxLine = 8192;
 // How long Connect waits to learn whether gpsd took the connection; the
 // serial reader of Windows pauses as long in its Open.
 constexpr int kSettleMs = 100;
@@ -110,7 +106,7 @@ void CGpsdSource::Shut()
         close(m_hSocket);
     m_hSocket = -1;
     m_bConnected = false;
-    m_strPartial.clear();
+    m_Lines.Reset();
 }
 
 bool CGpsdSource::FinishConnect()
@@ -134,8 +130,7 @@ bool CGpsdSource::Service(short nRevents, CReceiveRing& ring)
     for (;;) {
         const ssize_t nRead = recv(m_hSocket, buffer, sizeof buffer, 0);
         if (nRead > 0) {
-            m_strPartial.append(buffer, static_cast<std::size_t>(nRead));
-            StoreLines(ring);
+            m_Lines.Feed(buffer, static_cast<std::size_t>(nRead), ring);
             continue;
         }
         if (nRead < 0 && errno == EINTR)
@@ -143,29 +138,6 @@ bool CGpsdSource::Service(short nRevents, CReceiveRing& ring)
         // End of stream: gpsd has gone.
         return nRead < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
-}
-
-// Every complete line that is a sentence goes into the ring as a receiver
-// would send it; JSON objects and anything else stay out.
-void CGpsdSource::StoreLines(CReceiveRing& ring)
-{
-    std::size_t nStart = 0;
-    for (std::size_t nEnd = m_strPartial.find('\n'); nEnd != std::string::npos;
-         nEnd = m_strPartial.find('\n', nStart)) {
-        std::size_t nLength = nEnd - nStart;
-        if (nLength > 0 && m_strPartial[nStart + nLength - 1] == '\r')
-            --nLength;
-        const char cFirst = nLength > 0 ? m_strPartial[nStart] : '\0';
-        if (cFirst == '$' || cFirst == '!') {
-            std::string strLine = m_strPartial.substr(nStart, nLength);
-            strLine += "\r\n";
-            ring.Store(reinterpret_cast<const uint8_t*>(strLine.data()), strLine.size());
-        }
-        nStart = nEnd + 1;
-    }
-    m_strPartial.erase(0, nStart);
-    if (m_strPartial.size() > kMaxLine)
-        m_strPartial.clear();
 }
 
 bool GpsdAnswers(int nPort, int nWaitMs)

@@ -1,8 +1,8 @@
 // gpsd as a reader's source: a TCP client that asks gpsd for the raw NMEA
-// of its receivers and stores those lines, with CR LF, into the ring; the
-// JSON objects gpsd sends besides are skipped.
+// of its receivers and passes its stream through CGpsdLines into the ring.
 #pragma once
 
+#include "gps/gpsd_lines.h"
 #include "gps/port_source.h"
 
 #include <string>
@@ -26,13 +26,12 @@ public:
 
 private:
     bool FinishConnect();
-    void StoreLines(CReceiveRing& ring);
 
     std::string m_strHost = kDefaultHost;
     std::string m_strPort = std::to_string(kDefaultPort);
     int m_hSocket = -1;
     bool m_bConnected = false;
-    std::string m_strPartial;
+    CGpsdLines m_Lines;
 };
 
 // True when a gpsd accepts a connection on localhost:nPort within nWaitMs.
