@@ -96,6 +96,7 @@ BOOL CTarnikDlg::OnInitDialog() {
 
   CLangDialog::OnInitDialog();
 
+  PreparePorts();
   OpenStoredPort();
   m_bBusy = FALSE;
   AddSystemMenuEntries();

@@ -10,7 +10,9 @@
 #include "settings/profile_int.h"
 #include "settings/profile_real.h"
 
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class CTarnikDlg : public CLangDialog {
@@ -68,6 +70,14 @@ public:
   int m_nLines = 0;
   int m_nFixAge = 0;
   BOOL m_bNewFix = FALSE;
+
+  // What each port number opens (index 1..9; Linux only, empty elsewhere):
+  // the profile's [Ports] entry, else a device found at start.
+  std::array<std::string, 10> m_strPortNames;
+  std::array<bool, 10> m_bPortFound{};
+  // Ticks of the open port without a received byte.
+  int m_nQuietTicks = 0;
+  bool m_bNoDataShown = false;
 
   // The receiver's lines: one call per complete line, without its CR/LF.
   void InterpretLine(const CString& line);
@@ -129,5 +139,10 @@ private:
   void AddSystemMenuEntries();
   bool OpenPort(int port);
   void OpenStoredPort();
+  void PreparePorts();
+  void LabelPortList();
+  void RememberPort(int port);
+  void ShowPortFailure();
+  void NoteReceiving();
   void CountSatellites(Field inSequence, Field number, const Field (&signals)[4]);
 };

@@ -16,6 +16,8 @@ constexpr int kMaxLineLength = 200;
 }  // namespace
 
 bool CTarnikDlg::OpenPort(int port) {
+  m_nQuietTicks = 0;
+  m_bNoDataShown = false;
   m_Com.Open(port, kBaud, kByteSize, 0, 0, 0, 0, 0);
   // Success is the reader's state, not the returned code.
   return m_Com.m_nPort > 0;
@@ -31,27 +33,33 @@ void CTarnikDlg::OpenStoredPort() {
   m_ComSetting.m_nValue = 0;
   m_nComIndex = 0;
   UpdateData(FALSE);
+  ShowPortFailure();
 }
 
 void CTarnikDlg::OnSelchangeComPort() {
   if (m_ComSetting.m_nValue > 0) m_Com.Close();
   m_ComSetting.m_nValue = m_ComPort.GetCurSel();
   m_UseGpsTarget.EnableWindow(FALSE);
+  bool failed = false;
   if (m_ComSetting.m_nValue > 0) {
     if (OpenPort(m_ComSetting.m_nValue)) {
       m_UseGpsTarget.EnableWindow(TRUE);
       m_nComIndex = m_ComSetting.m_nValue;
+      RememberPort(m_ComSetting.m_nValue);
     } else {
       m_ComSetting.m_nValue = 0;
       m_nComIndex = 0;
       UpdateData(FALSE);
+      failed = true;
     }
   }
   m_FixText.SetWindowText("");
   m_UtcText.SetWindowText("");
+  if (failed) ShowPortFailure();
 }
 
 void CTarnikDlg::OnTimer(UINT_PTR id) {
+  NoteReceiving();
   if (m_ComSetting.m_nValue > 0) {
     for (int byte = m_Com.ReadByte(); byte != -1; byte = m_Com.ReadByte()) {
       if (byte == '\r' || byte == '\n') {

@@ -43,6 +43,7 @@ struct BenchPty
 {
     int hMaster = -1;
     int hSlave = -1;
+    std::string strPath;
 
     BenchPty()
     {
@@ -60,7 +61,7 @@ struct BenchPty
         }
         std::error_code error;
         std::filesystem::create_directories(std::getenv("XDG_CONFIG_HOME"), error);
-        WritePrivateProfileStringA("Ports", ("COM" + std::to_string(kPort)).c_str(), szName, "tarnik.INI");
+        strPath = szName;
     }
     ~BenchPty()
     {
@@ -91,6 +92,7 @@ void BM_ReaderCpuWhileStreaming(benchmark::State& state)
     for (auto _ : state) {
         BenchPty pty;
         CComReader reader;
+        reader.SetPortNames([&pty](int32_t) { return pty.strPath; });
         if (pty.hMaster < 0 || reader.Open(kPort, 4800, 8, 0, 0, 0, 0, 0) != 0) {
             state.SkipWithError("no pseudo-terminal");
             return;
@@ -135,6 +137,7 @@ void BM_ReaderAfterReceiverGone(benchmark::State& state)
     for (auto _ : state) {
         BenchPty pty;
         CComReader reader;
+        reader.SetPortNames([&pty](int32_t) { return pty.strPath; });
         if (pty.hMaster < 0 || reader.Open(kPort, 4800, 8, 0, 0, 0, 0, 0) != 0) {
             state.SkipWithError("no pseudo-terminal");
             return;

@@ -100,6 +100,15 @@ def main():
                 mode = NMEA_MODES[k % len(NMEA_MODES)]
                 write(out, "nmea_drain_fuzzer", f"{log.stem}-{k}", bytes([mode]) + piece)
 
+    # gpsd's watch stream: its JSON objects between the receiver's lines.
+    json = (b'{"class":"VERSION","release":"3.22","proto_major":3,"proto_minor":14}\r\n'
+            b'{"class":"WATCH","enable":true,"json":false,"nmea":true}\r\n')
+    write(out, "gpsd_stream_fuzzer", "watch", bytes([7]) + json + b"".join(NMEA_LINES) + json)
+    if nmea_dir and nmea_dir.is_dir():
+        for log in sorted(nmea_dir.glob("*.log"))[:4]:
+            piece = next(nmea_pieces(log.read_bytes()), b"")
+            write(out, "gpsd_stream_fuzzer", log.stem, bytes([len(piece) % 251]) + json + piece)
+
     for name, text in PROFILES.items():
         write(out, "profile_fuzzer", name, text)
     for name, text in TYPED.items():

@@ -2,26 +2,36 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <string>
 
+#include "gps/port_failure.h"
 #include "gps/receive_ring.h"
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include "gps/port_source.h"
+#include <memory>
 #include <thread>
 #endif
 
-// One serial port, read by a thread of its own into a receive ring that the
-// owner drains byte by byte. Nothing is ever written to the port.
+// One port, read by a thread of its own into a receive ring that the owner
+// drains byte by byte. On Linux a port's bytes come from a source chosen at
+// Open by the port's name: a terminal device or gpsd. Nothing is ever
+// written to a receiver.
 //
 // Open returns 0 when the port is open, otherwise:
 //   1  the read event could not be made       (Linux: the wake-up descriptor)
 //   2  the write event could not be made      (Windows only)
-//   3  the port could not be opened: no such device, or another program holds it
+//   3  the port could not be opened: no such device, no permission, another
+//      program holds it, or no gpsd answers
 //   4  the reader thread could not be started
 //   5  the line settings were refused
 //   99 the event mask was refused, or the reader thread failed to begin
-// A failed Open releases everything it made, so the port is never left held.
+// A failed Open releases everything it made, so the port is never left held;
+// Failure() then says why. A device that goes away while open is opened
+// again by the same name when it returns (gpsd: reconnected).
 // Close returns 0 when it closed the port and 6 when the reader was not open.
 class CComReader
 {
@@ -37,6 +47,19 @@ public:
                  int32_t nDtrMode, int32_t nRtsMode, int32_t nXonXoff);
     int32_t Close();
     int32_t ReadByte();
+
+    // The owner's names of the ports: a device path, "gpsd[:HOST[:PORT]]"
+    // (Linux), or a Windows device name. An empty name, or no mapping, gives
+    // the platform's own: COMn on Windows, /dev/ttyS<n-1> on Linux.
+    using PortNames = std::function<std::string(int32_t nPort)>;
+    void SetPortNames(PortNames names) { m_PortNames = std::move(names); }
+    std::string NameOfPort(int32_t nPort) const;
+    // Why the last Open failed; None after one that succeeded.
+    EPortFailure Failure() const { return m_eFailure; }
+#ifndef _WIN32
+    // Replaces the program's own sources (tests, fuzzers).
+    void SetSourceFactory(PortSourceFactory factory) { m_SourceFactory = std::move(factory); }
+#endif
     // Bytes received and not yet handed out.
     int32_t Pending() { return m_Ring.Pending(); }
 
@@ -46,29 +69,35 @@ public:
     std::atomic<int32_t> m_nPort{-1};
 
 private:
+    PortNames m_PortNames;
+    EPortFailure m_eFailure = EPortFailure::None;
 #ifdef _WIN32
     static DWORD WINAPI ThreadMain(LPVOID pParam);
     void ReadLoop(HANDLE hWaitEvent);
     void DrainPort();
     void ReleaseHandles();
+    bool Reopen();
+    bool ApplySettings(HANDLE hCom);
 
-    HANDLE m_hCom = INVALID_HANDLE_VALUE;
+    // Swapped by the reader thread when a vanished device returns.
+    std::atomic<HANDLE> m_hCom{INVALID_HANDLE_VALUE};
+    std::string m_strDevice;
+    DCB m_dcb = {};
     HANDLE m_hThread = nullptr;
     CReceiveRing m_Ring;
     OVERLAPPED m_ovRead = {};
     OVERLAPPED m_ovWrite = {};
 #else
-    void ReadLoop(int nGatherPauseMs);
-    bool DrainPort();
+    void ReadLoop();
     bool WaitForStop(int nMs) const;
     void StopThread();
     void ReleaseHandles();
 
-    int m_hCom = -1;
+    PortSourceFactory m_SourceFactory;
+    std::unique_ptr<CPortSource> m_pSource;
     std::thread m_hThread;
     CReceiveRing m_Ring;
     // Readable once Close wants the thread to stop.
     int m_hWake = -1;
-    bool m_bExclusive = false;
 #endif
 };

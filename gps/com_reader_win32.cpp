@@ -26,15 +26,29 @@ void CloseIfSet(HANDLE& h, HANDLE empty)
     }
 }
 
-// "COM1" to "COM9"; higher numbers need the device namespace.
-std::string DeviceNameOfPort(int32_t nPort)
+// How often a vanished device is looked for again.
+constexpr DWORD kReopenPauseMs = 500;
+
+EPortFailure FailureOfError(DWORD dwError)
 {
-    std::string strName = "COM0";
-    if (nPort <= 9) {
-        strName.back() = static_cast<char>(strName.back() + nPort);
-        return strName;
+    switch (dwError) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return EPortFailure::InUse;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_UNIT:
+    case ERROR_DEV_NOT_EXIST:
+        return EPortFailure::NoDevice;
+    default:
+        return EPortFailure::Other;
     }
-    return "\\\\.\\COM" + std::to_string(nPort);
+}
+
+HANDLE OpenDevice(const std::string& strDevice)
+{
+    return CreateFileA(strDevice.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
 }
 
 void ApplyLineSettings(DCB& dcb, int32_t nBaud, int32_t nByteSize, int32_t nParity, int32_t nStopBits,
@@ -74,6 +88,7 @@ int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_
     m_ovRead = {};
     m_ovWrite = {};
     m_nPort = -1;
+    m_eFailure = EPortFailure::Other;
 
     m_ovRead.hEvent = MakeEvent();
     if (m_ovRead.hEvent == nullptr)
@@ -84,13 +99,18 @@ int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_
         return 2;
     }
 
-    if (nPort >= 1)
-        m_hCom = CreateFileA(DeviceNameOfPort(nPort).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+    m_eFailure = EPortFailure::NoDevice;
+    if (nPort >= 1) {
+        m_strDevice = NameOfPort(nPort);
+        m_hCom = OpenDevice(m_strDevice);
+        if (m_hCom == INVALID_HANDLE_VALUE)
+            m_eFailure = FailureOfError(GetLastError());
+    }
     if (m_hCom == INVALID_HANDLE_VALUE) {
         ReleaseHandles();
         return 3;
     }
+    m_eFailure = EPortFailure::Other;
 
     SetCommMask(m_hCom, EV_RXCHAR);
     SetupComm(m_hCom, kQueueSize, kQueueSize);
@@ -109,8 +129,10 @@ int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_
     ApplyLineSettings(dcb, nBaud, nByteSize, nParity, nStopBits, nDtrMode, nRtsMode, nXonXoff);
     if (!SetCommState(m_hCom, &dcb)) {
         ReleaseHandles();
+        m_eFailure = EPortFailure::LineRefused;
         return 5;
     }
+    m_dcb = dcb;
     if (!SetCommMask(m_hCom, EV_RXCHAR)) {
         ReleaseHandles();
         return 99;
@@ -133,6 +155,7 @@ int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_
 
     EscapeCommFunction(m_hCom, dcb.fDtrControl != DTR_CONTROL_DISABLE ? SETDTR : CLRDTR);
     EscapeCommFunction(m_hCom, dcb.fRtsControl != RTS_CONTROL_DISABLE ? SETRTS : CLRRTS);
+    m_eFailure = EPortFailure::None;
     return 0;
 }
 
@@ -162,7 +185,9 @@ void CComReader::ReleaseHandles()
         if (m_nPort != 0 && WaitForSingleObject(m_hThread, 0) != WAIT_OBJECT_0)
             TerminateThread(m_hThread, 0);
     }
-    CloseIfSet(m_hCom, INVALID_HANDLE_VALUE);
+    const HANDLE hCom = m_hCom.exchange(INVALID_HANDLE_VALUE);
+    if (hCom != INVALID_HANDLE_VALUE)
+        CloseHandle(hCom);
     CloseIfSet(m_ovRead.hEvent, nullptr);
     CloseIfSet(m_ovWrite.hEvent, nullptr);
     CloseIfSet(m_hThread, nullptr);
@@ -202,13 +227,67 @@ void CComReader::ReadLoop(HANDLE hWaitEvent)
             continue;
         }
         DWORD dwErrors = 0;
-        ClearCommError(m_hCom, &dwErrors, nullptr);
+        const bool bDeviceThere = ClearCommError(m_hCom, &dwErrors, nullptr) != FALSE;
         // A wait that ends without an event while the port is still meant
         // to be open has failed (a device gone away would fail at once):
-        // pause, in slices so that Close is not kept waiting.
+        // pause, in slices so that Close is not kept waiting. A device that
+        // no longer answers at all is let go and looked for again.
+        if (!bDeviceThere && m_nPort > 0) {
+            while (m_nPort > 0 && !Reopen()) {
+                for (DWORD dwWaited = 0; dwWaited < kReopenPauseMs && m_nPort > 0;
+                     dwWaited += kFailurePauseSliceMs)
+                    Sleep(kFailurePauseSliceMs);
+            }
+            continue;
+        }
         for (DWORD dwWaited = 0; dwWaited < kFailurePauseMs && m_nPort > 0; dwWaited += kFailurePauseSliceMs)
             Sleep(kFailurePauseSliceMs);
     }
+}
+
+// Closes the vanished device's handle and opens the same name again with the
+// settings of the first open. Close may run meanwhile: it then finds either
+// the old handle or none, and the new one is not kept.
+bool CComReader::Reopen()
+{
+    const HANDLE hOld = m_hCom.exchange(INVALID_HANDLE_VALUE);
+    if (hOld != INVALID_HANDLE_VALUE)
+        CloseHandle(hOld);
+    const HANDLE hCom = OpenDevice(m_strDevice);
+    if (hCom == INVALID_HANDLE_VALUE)
+        return false;
+    if (!ApplySettings(hCom) || m_nPort <= 0) {
+        CloseHandle(hCom);
+        return m_nPort <= 0;
+    }
+    m_hCom = hCom;
+    // Close set m_nPort before it took the handle: whichever of the two
+    // takes it back from m_hCom closes it.
+    if (m_nPort <= 0) {
+        const HANDLE hLate = m_hCom.exchange(INVALID_HANDLE_VALUE);
+        if (hLate != INVALID_HANDLE_VALUE)
+            CloseHandle(hLate);
+    }
+    return true;
+}
+
+bool CComReader::ApplySettings(HANDLE hCom)
+{
+    SetupComm(hCom, kQueueSize, kQueueSize);
+    PurgeComm(hCom, kPurgeAll);
+    COMMTIMEOUTS timeouts = {};
+    timeouts.ReadIntervalTimeout = MAXDWORD;
+    timeouts.ReadTotalTimeoutMultiplier = 1;
+    timeouts.ReadTotalTimeoutConstant = 1000;
+    timeouts.WriteTotalTimeoutMultiplier = 1;
+    timeouts.WriteTotalTimeoutConstant = 1000;
+    SetCommTimeouts(hCom, &timeouts);
+    DCB dcb = m_dcb;
+    if (!SetCommState(hCom, &dcb) || !SetCommMask(hCom, EV_RXCHAR))
+        return false;
+    EscapeCommFunction(hCom, dcb.fDtrControl != DTR_CONTROL_DISABLE ? SETDTR : CLRDTR);
+    EscapeCommFunction(hCom, dcb.fRtsControl != RTS_CONTROL_DISABLE ? SETRTS : CLRRTS);
+    return true;
 }
 
 void CComReader::DrainPort()

@@ -8,6 +8,14 @@
 #define IDS_RUSSIAN 102
 #define IDR_MAINFRAME 128
 
+// Why a port did not open or gives nothing: shown in the fix line.
+#define IDS_PORT_IN_USE 310
+#define IDS_PORT_IN_USE_GPSD 311
+#define IDS_PORT_NO_PERMISSION 312
+#define IDS_PORT_NO_DEVICE 313
+#define IDS_PORT_NO_DATA 314
+#define IDS_PORT_FAILED 315
+
 // System-menu commands: multiples of 16 below 0xF000, as the system menu requires.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_LANGUAGE 0x0020

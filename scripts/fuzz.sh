@@ -19,7 +19,7 @@ jobs=${TARNIK_FUZZ_JOBS:-1}
 build=build/fuzz
 
 all_targets=(nmea_drain_fuzzer typed_text_fuzzer profile_fuzzer res_file_fuzzer string_table_fuzzer
-             dialog_template_fuzzer dlg_init_fuzzer cli_args_fuzzer)
+             dialog_template_fuzzer dlg_init_fuzzer cli_args_fuzzer gpsd_stream_fuzzer)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
@@ -34,7 +34,7 @@ max_len_of() {
 
 dictionary_of() {
   case $1 in
-    nmea_drain_fuzzer) echo fuzz/dict/nmea.dict ;;
+    nmea_drain_fuzzer|gpsd_stream_fuzzer) echo fuzz/dict/nmea.dict ;;
     profile_fuzzer) echo fuzz/dict/profile.dict ;;
     typed_text_fuzzer) echo fuzz/dict/typed.dict ;;
   esac

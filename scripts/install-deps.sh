@@ -15,6 +15,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   libfltk1.3-dev fonts-liberation2
+  libgeographiclib-dev help2man
   xvfb xauth
 )
 # The 32-bit Windows build and Wine to run it.

@@ -1,5 +1,7 @@
 #include "dialog_harness.h"
 
+#include "fake_port.h"
+
 #include "platform/winapp.h"
 
 #include <cstdio>
@@ -28,6 +30,7 @@ class CFuzzDialogApp : public CWinApp {
 public:
   BOOL InitInstance() override {
     CTarnikDlg dialog(nullptr);
+    fake_port::Install(dialog.m_Com);
     m_pMainWnd = &dialog;
     g_dialog = &dialog;
     dialog.DoModal();
@@ -75,6 +78,10 @@ int RunDialogFuzzer(int argc, char** argv, DialogInputBody body) {
   }
   g_configHome = directory;
   setenv("XDG_CONFIG_HOME", directory.c_str(), 1);
+  // Nothing of this machine's receivers goes into the port list: an empty
+  // device folder, and a gpsd looked for where none listens.
+  setenv("TARNIK_DEVICE_ROOT", directory.c_str(), 1);
+  setenv("TARNIK_GPSD_PROBE_PORT", "1", 1);
   std::atexit(RemoveConfigHome);
   return AfxWinMain(::GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL);
 }

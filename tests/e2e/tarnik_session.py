@@ -44,6 +44,12 @@ class Target:
         env["LC_ALL"] = lang
         if self.config_home is not None:
             env["XDG_CONFIG_HOME"] = str(self.config_home)
+            # No receiver of this machine in the port list: an empty device
+            # folder, and gpsd looked for where none listens.
+            devices = self.config_home / "no-devices"
+            devices.mkdir(exist_ok=True)
+            env.setdefault("TARNIK_DEVICE_ROOT", str(devices))
+            env.setdefault("TARNIK_GPSD_PROBE_PORT", "1")
         return env
 
     def write_profile(self, text):

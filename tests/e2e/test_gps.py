@@ -115,10 +115,22 @@ class FixTest(GpsTest):
         s.run(f"select 1015 {MISSING_PORT}")
         self.assertEqual(s.ask("sel 1015"), "0")
         self.assertEqual(s.ask("enabled 1017"), "0")
-        self.assertEqual(s.texts("1016", "1019"), ["", ""])
+        # The reason stands in the fix line.
+        self.assertEqual(s.texts("1016", "1019"), ["No such device", ""])
         rc, _ = s.close()
         self.assertEqual(rc, 0)
         self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
+
+    def test_silent_port_says_no_data_until_bytes_come(self):
+        s = self.start()
+        self.open_port(s)
+        s.run("tick 4")
+        self.assertEqual(s.ask("text 1016"), "")
+        s.run("tick")
+        self.assertEqual(s.ask("text 1016"), "No data")
+        self.send(s, "first\r\n$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n")
+        self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        s.close()
 
     def test_stored_port_opens_at_start_and_entry_zero_closes_it(self):
         s = self.start()

@@ -33,7 +33,7 @@ public:
     cfmakeraw(&raw);
     if (openpty(&m_master, &m_slave, name, &raw, nullptr) != 0) return;
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    WritePrivateProfileStringA("Ports", "COM1", name, "tarnik.INI");
+    m_path = name;
     m_sender = std::thread([this] { Send(); });
   }
   ~StreamingReceiver() {
@@ -43,6 +43,7 @@ public:
     if (m_slave >= 0) close(m_slave);
   }
   bool Available() const { return m_master >= 0; }
+  std::string Path() const { return m_path; }
 
 private:
   void Send() {
@@ -54,13 +55,17 @@ private:
     }
   }
 
+  std::string m_path;
   int m_master = -1;
   int m_slave = -1;
   std::atomic<bool> m_stop{false};
   std::thread m_sender;
 };
 
-int32_t Open(CComReader& reader) { return reader.Open(1, 4800, 8, 0, 0, 0, 0, 0); }
+int32_t Open(CComReader& reader, const StreamingReceiver& receiver) {
+  reader.SetPortNames([path = receiver.Path()](int32_t) { return path; });
+  return reader.Open(1, 4800, 8, 0, 0, 0, 0, 0);
+}
 
 // Drains as the dialog's timer would, for about `ms` milliseconds.
 std::size_t Drain(CComReader& reader, int ms) {
@@ -81,7 +86,7 @@ TEST(ReaderRace, CloseAndReopenWhileBytesStreamIn) {
   CComReader reader;
   std::size_t received = 0;
   for (int round = 0; round < 12; ++round) {
-    ASSERT_EQ(Open(reader), 0) << "round " << round;
+    ASSERT_EQ(Open(reader, receiver), 0) << "round " << round;
     received += Drain(reader, 15 + round * 10);
     // Every other round reopens without closing first: Open closes itself.
     if (round % 2 == 0) {
@@ -99,7 +104,7 @@ TEST(ReaderRace, DestroyedWhileBytesStreamIn) {
   if (!receiver.Available()) GTEST_SKIP() << "no pseudo-terminal to test with";
   for (int round = 0; round < 4; ++round) {
     CComReader reader;
-    ASSERT_EQ(Open(reader), 0);
+    ASSERT_EQ(Open(reader, receiver), 0);
     Drain(reader, 20);
   }
 }

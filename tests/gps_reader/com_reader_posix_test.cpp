@@ -44,7 +44,7 @@ protected:
     CComReader m_Reader;
 };
 
-TEST_F(PosixComReader, PortsSectionNamesTheDevice)
+TEST_F(PosixComReader, OwnersMappingNamesTheDevice)
 {
     ASSERT_EQ(OpenAsDialog(m_Reader, kPort), 0);
     ASSERT_TRUE(m_Pty.Write("$GPGLL\n"));
@@ -85,6 +85,7 @@ TEST_F(PosixComReader, RefusedSettingsGive5AndReleaseTheDevice)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.strPath + " " + std::to_string(c.nBaud) + " " + std::to_string(c.nByteSize));
         MapPort(kPort, c.strPath);
+        UseMappedPorts(m_Reader);
         EXPECT_EQ(m_Reader.Open(kPort, c.nBaud, c.nByteSize, 0, 0, 0, 0, 0), 5);
         EXPECT_EQ(m_Reader.m_nPort, -1);
         EXPECT_TRUE(IsFree(c.strPath));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reader_helpers.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -29,12 +31,10 @@ inline void EnsurePrivateConfigHome()
     std::filesystem::create_directories(std::getenv("XDG_CONFIG_HOME"), error);
 }
 
-// Points COMn at a device path, the way a user maps a receiver.
+// Points COMn at a device path, as the dialog maps a receiver.
 inline void MapPort(int32_t nPort, const std::string& strPath)
 {
-    EnsurePrivateConfigHome();
-    const std::string strEntry = "COM" + std::to_string(nPort);
-    ASSERT_TRUE(WritePrivateProfileStringA("Ports", strEntry.c_str(), strPath.c_str(), "tarnik.INI"));
+    MappedPorts()[nPort] = strPath;
 }
 
 // A pseudo-terminal whose master plays the receiver. The slave stays open

@@ -5,11 +5,29 @@
 #include "gps/com_reader.h"
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 
+// The devices the tests have put behind port numbers, handed to every
+// reader as its owner's mapping; unmapped ports keep the platform's names.
+inline std::map<int32_t, std::string>& MappedPorts()
+{
+    static std::map<int32_t, std::string> ports;
+    return ports;
+}
+
+inline void UseMappedPorts(CComReader& reader)
+{
+    reader.SetPortNames([](int32_t nPort) {
+        const auto it = MappedPorts().find(nPort);
+        return it != MappedPorts().end() ? it->second : std::string();
+    });
+}
+
 inline int32_t OpenAsDialog(CComReader& reader, int32_t nPort)
 {
+    UseMappedPorts(reader);
     return reader.Open(nPort, 4800, 8, 0, 0, 0, 0, 0);
 }
 
