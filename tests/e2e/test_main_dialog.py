@@ -173,6 +173,11 @@ class MenuTest(DialogTest):
         s.run("syscmd 32")
         self.assertEqual(s.run("menu")[1], "32\tRussian\t1")
         self.assertEqual(s.ask("text 1005"), "East")
+        # Said once, in the language chosen, where the UTC time stands.
+        self.assertEqual(s.ask("text 1019"), "Со следующего запуска")
+        s.run("syscmd 32")
+        self.assertEqual(s.ask("text 1019"), "From the next start")
+        s.run("syscmd 32")
         self.assertEqual(s.run("syscmd 16"), ["about About Tarnik"])
         self.close(s)
         self.assertEqual(self.target.profile_value("Interface", "Language"), "1")
