@@ -87,24 +87,26 @@ class LayoutTest : public ::testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite()
     {
-        if (s_bInstalled)
+        if (s_view)
             return;
         std::string error;
-        s_bInstalled = fltk_view::InstallFltkView(&error);
+        s_view = fltk_view::CFltkView::Install({}, &error);
         s_error = error;
     }
 
+    static void TearDownTestSuite() { s_view.reset(); }
+
     void SetUp() override
     {
-        if (!s_bInstalled)
+        if (!s_view)
             GTEST_SKIP() << "no display for the window tests: " << s_error;
     }
 
-    static bool s_bInstalled;
+    static std::unique_ptr<fltk_view::CFltkView> s_view;
     static std::string s_error;
 };
 
-bool LayoutTest::s_bInstalled = false;
+std::unique_ptr<fltk_view::CFltkView> LayoutTest::s_view;
 std::string LayoutTest::s_error;
 
 TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit)
