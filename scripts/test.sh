@@ -24,8 +24,13 @@ build_windows() {
   cmake --build build/windows -j "$jobs"
 }
 
+# Tests that fail run once more with the Linux subset's trace on
+# (TARNIK_TRACE), so that their output says what the window layer saw.
 test_linux() {
-  ctest --test-dir build/linux --output-on-failure -j "$jobs"
+  ctest --test-dir build/linux --output-on-failure -j "$jobs" && return 0
+  echo "test.sh: the failed tests again, with TARNIK_TRACE=1"
+  TARNIK_TRACE=1 ctest --test-dir build/linux --rerun-failed --output-on-failure || true
+  return 1
 }
 test_windows() {
   export TARNIK_WINEPREFIX="$top/build/windows/wineprefix"
