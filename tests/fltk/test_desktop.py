@@ -4,52 +4,15 @@ own system menu, and pasting through the X clipboard."""
 import os
 import shutil
 import subprocess
-import time
+import sys
 import unittest
 
 from native_window import PROGRAM, NativeTarnik, xdotool
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from desktop import PrivateDesktop, set_clipboard, wait_for_popup  # noqa: E402
+
 NOTICE = {"1": "Со следующего запуска", "0": "From the next start"}
-
-
-class PrivateDesktop:
-    """Xvfb on a free display number with openbox on it."""
-
-    def __init__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
-                                        "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        self.display = ":" + number
-        self.saved = os.environ.get("DISPLAY")
-        os.environ["DISPLAY"] = self.display
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        # Ready once openbox has announced itself on the root window.
-        deadline = time.monotonic() + 10
-        while b"window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                 capture_output=True).stdout:
-            if self.wm.poll() is not None or time.monotonic() > deadline:
-                raise AssertionError("openbox did not start")
-            time.sleep(0.05)
-
-    def close(self):
-        for process in (self.wm, self.server):
-            process.terminate()
-            process.wait()
-        if self.saved is None:
-            os.environ.pop("DISPLAY", None)
-        else:
-            os.environ["DISPLAY"] = self.saved
-
-
-def set_clipboard(text):
-    # xclip stays to serve the selection until another owner takes it.
-    subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
-                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).communicate(text.encode())
 
 
 @unittest.skipUnless(PROGRAM and shutil.which("openbox") and shutil.which("Xvfb"), "needs openbox and Xvfb")
@@ -68,6 +31,7 @@ class DesktopTest(unittest.TestCase):
         """Opens the system menu and takes its second entry (Close, then
         Russian); the UTC line then names the start the new flag applies to."""
         open_menu(t)
+        wait_for_popup()
         t.key("Down", "Down", "Return")
         flag = "1" if flag == "0" else "0"
         t.wait_for(lambda s: s.window("Tarnik")["controls"][1019]["text"] == NOTICE[flag], "the notice")
