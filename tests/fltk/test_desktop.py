@@ -3,7 +3,6 @@ display of the test's own: the keys and the click that open the program's
 own system menu, and pasting through the X clipboard."""
 import os
 import shutil
-import subprocess
 import sys
 import unittest
 
