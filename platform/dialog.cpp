@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "platform/handler_trace.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -91,6 +92,7 @@ int CDialog::RunModalFromTemplate(LPCDLGTEMPLATEA dialogTemplate, HINSTANCE inst
       ShowWindow(SW_HIDE);
     }
   } catch (...) {
+    TraceSwallowedException(m_hWnd, 0);
     m_nModalResult = -1;
   }
   m_bContinueModal = false;
@@ -164,6 +166,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM, LPARAM lPa
   try {
     return dialog->OnInitDialog();
   } catch (...) {
+    TraceSwallowedException(hwnd, WM_INITDIALOG);
     dialog->OnHandlerException();
     return FALSE;
   }

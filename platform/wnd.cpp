@@ -1,6 +1,7 @@
 #include "platform/wnd.h"
 
 #include "platform/ddx.h"
+#include "platform/handler_trace.h"
 #include "platform/winapp.h"
 
 #include <vector>
@@ -114,6 +115,7 @@ LRESULT CALLBACK CWnd::StandardWindowProc(HWND hwnd, UINT message, WPARAM wParam
   try {
     result = CallWindowObject(wnd, hwnd, message, wParam, lParam);
   } catch (...) {
+    TraceSwallowedException(hwnd, message);
     wnd->OnHandlerException();
   }
   if (message == WM_NCDESTROY && FromHandlePermanent(hwnd) == wnd) {

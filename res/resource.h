@@ -16,6 +16,9 @@
 #define IDS_PORT_NO_DATA 314
 #define IDS_PORT_FAILED 315
 
+// The notice after the language is switched.
+#define IDS_LANGUAGE_NEXT_START 1201
+
 // System-menu commands: multiples of 16 below 0xF000, as the system menu requires.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_LANGUAGE 0x0020

@@ -25,7 +25,7 @@ case $kind in
     cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DTARNIK_BENCHMARKS=OFF >/dev/null
     cmake --build build/windows --target tarnik
-    # A prefix of its own, with the window manager's usual frames.
+    # A prefix of its own, with managed windows that Wine frames itself.
     export TARNIK_WINEPREFIX="$top/build/windows/wineprefix-run" TARNIK_WINE_MANAGED=1
     exec ./scripts/wine-run.sh build/windows/app/Tarnik.exe
     ;;

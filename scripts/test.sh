@@ -24,8 +24,13 @@ build_windows() {
   cmake --build build/windows -j "$jobs"
 }
 
+# Tests that fail run once more with the Linux subset's trace on
+# (TARNIK_TRACE), so that their output says what the window layer saw.
 test_linux() {
-  ctest --test-dir build/linux --output-on-failure -j "$jobs"
+  ctest --test-dir build/linux --output-on-failure -j "$jobs" && return 0
+  echo "test.sh: the failed tests again, with TARNIK_TRACE=1"
+  TARNIK_TRACE=1 ctest --test-dir build/linux --rerun-failed --output-on-failure || true
+  return 1
 }
 test_windows() {
   export TARNIK_WINEPREFIX="$top/build/windows/wineprefix"
@@ -38,17 +43,31 @@ test_windows() {
 test_sanitize() { "$top/scripts/sanitize.sh"; }
 test_fuzz() { "$top/scripts/fuzz.sh" -t "${TARNIK_FUZZ_SECONDS:-60}"; }
 
+# Each step runs whatever the others gave; the run ends with one line that
+# names what ran, what passed and what failed.
+passed=()
+failed=()
+step() {
+  local name=$1 started=$SECONDS
+  shift
+  if "$@"; then passed+=("$name ($((SECONDS - started)) s)"); else failed+=("$name ($((SECONDS - started)) s)"); fi
+}
+summary() {
+  local ran=$((${#passed[@]} + ${#failed[@]}))
+  echo "test.sh: $ran step(s) ran; passed: ${passed[*]:-none}; failed: ${failed[*]:-none}"
+  [ ${#failed[@]} -eq 0 ]
+}
+
 run_tests() {
-  local status=0
   case $what in
-    all) test_linux || status=1; test_windows || status=1
-         test_sanitize || status=1; test_fuzz || status=1 ;;
-    linux) test_linux || status=1 ;;
-    windows) test_windows || status=1 ;;
-    sanitize) test_sanitize || status=1 ;;
-    fuzz) test_fuzz || status=1 ;;
+    all) step linux test_linux; step windows test_windows
+         step sanitize test_sanitize; step fuzz test_fuzz ;;
+    linux) step linux test_linux ;;
+    windows) step windows test_windows ;;
+    sanitize) step sanitize test_sanitize ;;
+    fuzz) step fuzz test_fuzz ;;
   esac
-  return $status
+  summary
 }
 
 # Windows under Wine and the native window tests need a display: without
@@ -57,10 +76,19 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
+# A build that fails ends the run at once, with the summary line.
+build_or_stop() {
+  local name=$1
+  shift
+  if ! "$@"; then
+    failed+=("$name build")
+    summary || exit 1
+  fi
+}
 case $what in
-  all) build_linux; build_windows ;;
-  linux) build_linux ;;
-  windows) build_windows ;;
+  all) build_or_stop linux build_linux; build_or_stop windows build_windows ;;
+  linux) build_or_stop linux build_linux ;;
+  windows) build_or_stop windows build_windows ;;
   sanitize|fuzz) ;;
   *) echo "usage: $0 [all|linux|windows|sanitize|fuzz]" >&2; exit 2 ;;
 esac

@@ -19,6 +19,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   fi
   wineserver --wait
 fi
+# A managed window that a person looks at: Wine draws its frame itself
+# (Decorated N), so the program's own title bar, icon and system menu are
+# there as on Windows, instead of the window manager's. Set on every start,
+# so that a prefix made before keeps up.
+if [ "${TARNIK_WINE_MANAGED:-0}" = 1 ]; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 || true
+fi
 # A persistent server for the rest of the run, with Wine's background
 # services started here: started by a test instead, they would inherit the
 # test runner's output pipes and keep it waiting after the test ends.

@@ -8,7 +8,7 @@ export WINEPREFIX=${TARNIK_WINEPREFIX:-$here/../build/windows/wineprefix}
 export WINEARCH=win32
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+if [ ! -f "$WINEPREFIX/system.reg" ] || [ "${TARNIK_WINE_MANAGED:-0}" = 1 ]; then
   "$here/wine-prefix.sh"
 fi
 exec wine "$@"

@@ -104,6 +104,46 @@ void ReplaceSelection(HWND hwnd, std::string insert, bool honourLimit)
         NotifyChanged(hwnd);
 }
 
+// The length of the UTF-8 sequence that a lead byte starts; 0 for a byte
+// that cannot start one.
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// A character beyond ASCII comes one byte per WM_CHAR, as a lead byte and
+// its trail bytes do on Windows: it is inserted once whole, so that the
+// limit, the notifications and the text only ever see whole characters.
+// Stray or interrupted bytes are dropped.
+void TypeMultiByte(HWND hwnd, Window& edit, unsigned char c)
+{
+    std::string& partial = edit.edit.partial;
+    if (!IsContinuation(static_cast<char>(c))) {
+        partial.clear();
+        if (SequenceLength(c) != 0)
+            partial += static_cast<char>(c);
+        return;
+    }
+    if (partial.empty())
+        return;
+    partial += static_cast<char>(c);
+    if (partial.size() < SequenceLength(static_cast<unsigned char>(partial[0])))
+        return;
+    std::string whole;
+    whole.swap(partial);
+    if (edit.style & ES_NUMBER) {
+        MessageBeep(0);
+        return;
+    }
+    ReplaceSelection(hwnd, whole, true);
+}
+
 void Type(HWND hwnd, Window& edit, WPARAM character)
 {
     const unsigned char c = static_cast<unsigned char>(character & 0xFF);
@@ -120,6 +160,11 @@ void Type(HWND hwnd, Window& edit, WPARAM character)
     }
     if (c < 0x20 || c == 0x7F)
         return;  // other control characters belong to the dialog manager
+    if (c >= 0x80) {
+        TypeMultiByte(hwnd, edit, c);
+        return;
+    }
+    edit.edit.partial.clear();
     char typed = static_cast<char>(c);
     if ((edit.style & ES_NUMBER) && !std::isdigit(c)) {
         MessageBeep(0);

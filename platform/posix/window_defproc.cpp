@@ -1,6 +1,8 @@
 // The default window procedure.
 #include "window_object.h"
 
+#include "posix_trace.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -60,8 +62,10 @@ LRESULT GetIcon(const Window& window, WPARAM which)
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const WindowPtr window = LookupOwnWindow(hwnd);
-    if (!window)
+    if (!window) {
+        PosixTrace("message 0x%04X to %p, which is no window of this thread", message, static_cast<void*>(hwnd));
         return 0;
+    }
     switch (message) {
     case WM_SETTEXT:
         window->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
@@ -98,6 +102,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(hwnd);
         return 0;
     default:
+        PosixTrace("unhandled message 0x%04X to %p (wParam %#lx, lParam %#lx)", message, static_cast<void*>(hwnd),
+                   static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
         return 0;
     }
 }

@@ -23,6 +23,7 @@ struct EditState {
     std::size_t anchor = 0;  // selection runs from anchor to caret
     std::size_t caret = 0;
     std::size_t limit = 30000;
+    std::string partial;     // the bytes so far of a character typed as several WM_CHARs
 };
 
 struct ListState {

@@ -207,6 +207,14 @@ class MenuTest(DialogTest):
         s.run("syscmd 32")
         self.assertEqual(s.run("menu")[1], "32\tRussian\t1")
         self.assertEqual(s.ask("text 1005"), "East")
+        # Said once, in the language chosen, where the UTC time stands (the
+        # driver reads texts in the ANSI code page: no Cyrillic in an English
+        # one on Windows).
+        if not self.target.is_windows:
+            self.assertEqual(s.ask("text 1019"), "Со следующего запуска")
+        s.run("syscmd 32")
+        self.assertEqual(s.ask("text 1019"), "From the next start")
+        s.run("syscmd 32")
         self.assertEqual(s.run("syscmd 16"), ["about About Tarnik"])
         self.close(s)
         self.assertEqual(self.target.profile_value("Interface", "Language"), "1")
@@ -220,6 +228,8 @@ class MenuTest(DialogTest):
         self.assertEqual(s.run("menu")[1], "32\tРусский\t1")
         s.run("syscmd 32")
         self.assertEqual(s.run("menu")[1], "32\tРусский\t0")
+        # Back to the user's own language, which is Russian here.
+        self.assertEqual(s.ask("text 1019"), "Со следующего запуска")
         s.run("syscmd 32")
         self.assertEqual(s.run("menu")[1], "32\tРусский\t1")
         self.close(s)

@@ -87,24 +87,26 @@ class LayoutTest : public ::testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite()
     {
-        if (s_bInstalled)
+        if (s_view)
             return;
         std::string error;
-        s_bInstalled = fltk_view::InstallFltkView(&error);
+        s_view = fltk_view::CFltkView::Install({}, &error);
         s_error = error;
     }
 
+    static void TearDownTestSuite() { s_view.reset(); }
+
     void SetUp() override
     {
-        if (!s_bInstalled)
+        if (!s_view)
             GTEST_SKIP() << "no display for the window tests: " << s_error;
     }
 
-    static bool s_bInstalled;
+    static std::unique_ptr<fltk_view::CFltkView> s_view;
     static std::string s_error;
 };
 
-bool LayoutTest::s_bInstalled = false;
+std::unique_ptr<fltk_view::CFltkView> LayoutTest::s_view;
 std::string LayoutTest::s_error;
 
 TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit)
@@ -180,7 +182,38 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit)
     fltk_view::RefreshFltkView();
 }
 
+// The UTC line's texts, the time and the notice after a switch of language
+// in either language, drawn whole on one line of the control.
+class StatusLineTest : public LayoutTest {};
+
+TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine)
+{
+    const Case& c = GetParam();
+    const HMODULE module = GetModuleHandleA(nullptr);
+    const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
+    ASSERT_NE(resource, nullptr);
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+    const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
+                                                     SizeofResource(module, resource), nullptr, AcceptInit, 0);
+    ASSERT_NE(hwnd, nullptr);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    const fltk_view::FltkViewFont font = fltk_view::DialogFont();
+    for (const char* text : {"UTC: 23:59:59", "From the next start", "Со следующего запуска"}) {
+        SetDlgItemTextA(hwnd, 1019, text);
+        fltk_view::RefreshFltkView();
+        RECT box;
+        ASSERT_TRUE(fltk_view::ControlBox(GetDlgItem(hwnd, 1019), &box));
+        fl_font(font.flFont, font.pixelSize);
+        EXPECT_LE(Width(text), box.right - box.left) << text;
+        EXPECT_LE(fl_height(), box.bottom - box.top) << text;
+    }
+    DestroyWindow(hwnd);
+    fltk_view::RefreshFltkView();
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, LayoutTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainDialog, StatusLineTest, ::testing::Values(kCases[0], kCases[1]),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

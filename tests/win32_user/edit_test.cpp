@@ -152,6 +152,33 @@ TEST_F(EditTest, LimitStopsTypingButNotSetText)
     EXPECT_EQ(Text(kEdit), "longer text");
 }
 
+#ifndef _WIN32
+// The Linux code page is UTF-8: a character of several bytes comes as one
+// WM_CHAR per byte and counts once, whole, for the text, the limit and the
+// notifications.
+TEST_F(EditTest, MultiByteCharactersAreTypedWhole)
+{
+    Type(kEdit, "\xD0\x91" "5");
+    EXPECT_EQ(Text(kEdit), "\xD0\x91" "5");
+    EXPECT_EQ(m_dialog.Take(), (std::vector<Notification>{{kEdit, EN_UPDATE, "\xD0\x91"},
+                                                          {kEdit, EN_CHANGE, "\xD0\x91"},
+                                                          {kEdit, EN_UPDATE, "\xD0\x91" "5"},
+                                                          {kEdit, EN_CHANGE, "\xD0\x91" "5"}}));
+    // Stray trail bytes and a lead byte cut short leave nothing behind.
+    Type(kEdit, "\x91\xD0" "a" "\xE2\x82");
+    EXPECT_EQ(Text(kEdit), "\xD0\x91" "5a");
+
+    // A character that does not fit whole is refused as a key is.
+    m_dialog.Send(kEdit, EM_LIMITTEXT, 4);
+    m_dialog.Take();
+    Type(kEdit, "\xD0\x91");
+    EXPECT_EQ(Text(kEdit), "\xD0\x91" "5a");
+    const std::vector<Notification> refused = m_dialog.Take();
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.front(), (Notification{kEdit, EN_MAXTEXT, "\xD0\x91" "5a"}));
+}
+#endif
+
 TEST_F(EditTest, GetTextTruncatesToTheBuffer)
 {
     SetDlgItemTextA(m_dialog.Hwnd(), kEdit, "abcdef");

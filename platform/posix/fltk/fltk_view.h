@@ -6,15 +6,39 @@
 
 #include "windows.h"
 
+#include <memory>
 #include <string>
 
 namespace fltk_view {
 
-// Opens the display and installs the view's hooks (fonts, message wait,
-// change listener, message boxes). Call it on the window thread before the
-// first dialog is created. False, with the reason in error, when there is no
-// display.
-bool InstallFltkView(std::string* error);
+struct CViewState;
+
+struct FltkViewOptions {
+    // For tests and measurements: when set, the view writes what is on
+    // screen to this file whenever it changes (view_dump.h gives the format).
+    // The program takes it from the environment variable TARNIK_VIEW_DUMP.
+    std::string dumpPath;
+};
+
+// The installed view. Install opens the display and installs the view's
+// hooks into the window manager (fonts, message wait, change listener,
+// message boxes); call it on the window thread before the first dialog is
+// created. Destroying the object removes the hooks and the windows on
+// screen, and the window manager is headless again. One at a time.
+class CFltkView {
+public:
+    // Nullptr, with the reason in error, when there is no display.
+    static std::unique_ptr<CFltkView> Install(const FltkViewOptions& options, std::string* error);
+    ~CFltkView();
+    CFltkView(const CFltkView&) = delete;
+    CFltkView& operator=(const CFltkView&) = delete;
+
+private:
+    CFltkView();
+
+    std::unique_ptr<CViewState> m_state;
+    int m_nChangeListener = 0;
+};
 
 // Brings every window on screen up to date with the window manager and draws
 // it now.

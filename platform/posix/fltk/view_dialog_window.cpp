@@ -220,7 +220,12 @@ bool CViewDialogWindow::HandleKey(int event)
     const int key = Fl::event_key();
     const int state = Fl::event_state();
     const bool down = event == FL_KEYDOWN;
-    if (down && (state & FL_ALT) && !(state & FL_CTRL) && key == ' ') {
+    const bool altSpace = (state & FL_ALT) && !(state & FL_CTRL) && key == ' ';
+    // Shift+F10 and the Menu key: the context menu's keys, which a window
+    // manager leaves to the window, unlike Alt+Space.
+    const bool contextKey = ((state & FL_SHIFT) && !(state & (FL_CTRL | FL_ALT)) && key == FL_F + 10) ||
+                            (key == FL_Menu && !(state & (FL_CTRL | FL_ALT)));
+    if (down && (altSpace || contextKey)) {
         // The system menu of the active window, at its top left corner.
         const HWND active = GetActiveWindow();
         CViewDialogWindow* const target = FindDialogWindow(active);

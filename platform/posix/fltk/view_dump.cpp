@@ -3,6 +3,7 @@
 #include "fltk_view.h"
 #include "posix_frontend.h"
 #include "view_dialog_window.h"
+#include "view_state.h"
 #include "view_sync.h"
 
 #include <FL/x.H>
@@ -99,23 +100,23 @@ void Describe(std::ostringstream& out, HWND top)
 
 void WriteDumpIfChanged()
 {
-    static const char* const path = std::getenv("TARNIK_VIEW_DUMP");
-    if (!path || !*path)
+    const std::string& path = ViewState().options.dumpPath;
+    if (path.empty())
         return;
     std::ostringstream out;
     for (HWND top : PosixTopLevelWindows())
         Describe(out, top);
-    static std::string last;
+    std::string& last = ViewState().lastDump;
     const std::string text = out.str();
     if (text == last)
         return;
     last = text;
     // Replaced whole, so that a reader never sees half of it.
-    const std::string temporary = std::string(path) + ".tmp";
+    const std::string temporary = path + ".tmp";
     if (FILE* file = std::fopen(temporary.c_str(), "w")) {
         std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);
-        std::rename(temporary.c_str(), path);
+        std::rename(temporary.c_str(), path.c_str());
     }
 }
 

@@ -1,4 +1,4 @@
-// For tests and measurements: with TARNIK_VIEW_DUMP set to a path, the view
+// For tests and measurements: with FltkViewOptions::dumpPath set, the view
 // writes what is on screen there, one JSON object a line (a window, then its
 // controls), whenever it changes.
 #pragma once

@@ -1,6 +1,7 @@
 #include "view_font.h"
 
 #include "posix_frontend.h"
+#include "view_state.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
@@ -28,12 +29,9 @@ constexpr int kTemplatePoints = 8;
 constexpr Fl_Font kRegularSlot = FL_FREE_FONT;
 constexpr Fl_Font kBoldSlot = FL_FREE_FONT + 1;
 
-// Set while the program starts, before main: a function-local object
-// is built on first use, whatever the order of static initialisation.
 FltkViewFont& ChosenFont()
 {
-    static FltkViewFont font;
-    return font;
+    return ViewState().font;
 }
 
 bool FaceInstalled(const char* family)
@@ -73,7 +71,8 @@ void SelectDialogFont()
             break;
         }
     // FLTK's Xft names: a leading space for regular, 'B' for bold.
-    static std::string regular, bold;
+    std::string& regular = ViewState().regularFontName;
+    std::string& bold = ViewState().boldFontName;
     regular = std::string(" ") + chosen->family;
     bold = std::string("B") + chosen->family;
     Fl::set_font(kRegularSlot, regular.c_str());

@@ -1,5 +1,7 @@
 #include "view_input.h"
 
+#include "view_state.h"
+
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
 
@@ -18,8 +20,7 @@ constexpr WPARAM kMouseRight = 0x0002; // MK_RBUTTON
 
 std::deque<std::function<void()>>& Pending()
 {
-    static std::deque<std::function<void()>> pending;
-    return pending;
+    return ViewState().pendingInput;
 }
 
 struct KeyMapping {
@@ -82,8 +83,6 @@ void QueueKeyMessage(UINT message, WPARAM vk)
     });
 }
 
-bool g_bHeld[3] = {};  // Shift, Ctrl, Alt as the window manager last heard
-
 int ModifierIndex(WPARAM vk)
 {
     switch (vk) {
@@ -129,7 +128,7 @@ void QueueKeyEvent(bool down)
     }
     const int modifier = ModifierIndex(vk);
     if (modifier >= 0)
-        g_bHeld[modifier] = down;
+        ViewState().held[modifier] = down;
     // With Alt held (and not Ctrl, which makes AltGr), keys are system keys.
     const bool system = (alt && !control) || (vk == VK_MENU && !control);
     const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
@@ -152,8 +151,8 @@ void QueueModifierRelease()
 {
     constexpr WPARAM kModifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
     for (int i = 0; i < 3; ++i)
-        if (g_bHeld[i]) {
-            g_bHeld[i] = false;
+        if (ViewState().held[i]) {
+            ViewState().held[i] = false;
             QueueKeyMessage(i == 2 ? WM_SYSKEYUP : WM_KEYUP, kModifiers[i]);
         }
 }

@@ -10,6 +10,7 @@
 #include "view_input.h"
 #include "view_message_box.h"
 #include "view_paint.h"
+#include "view_state.h"
 #include "view_sync.h"
 
 #include <FL/Fl.H>
@@ -25,11 +26,8 @@ namespace {
 
 constexpr double kForever = 1e20;
 
-std::thread::id& WindowThread()
-{
-    static std::thread::id id;
-    return id;
-}
+// The installed view's state; null while none is installed.
+CViewState* g_pState = nullptr;
 
 // The window manager waits here whenever its queue is empty: first the
 // screen catches up, then the next input is handed over, and only when
@@ -47,7 +45,7 @@ void WaitForEvents(int timeoutMs)
 void Wake()
 {
     // The window thread wakes itself by posting: only others need FLTK's.
-    if (std::this_thread::get_id() != WindowThread())
+    if (g_pState && std::this_thread::get_id() != g_pState->windowThread)
         Fl::awake();
 }
 
@@ -59,21 +57,40 @@ bool MeasureTemplateFont(const std::string&, int pointSize, int, bool, SIZE* bas
 
 }  // namespace
 
-bool InstallFltkView(std::string* error)
+CViewState::CViewState() = default;
+CViewState::~CViewState() = default;
+
+CViewState& ViewState()
 {
+    return *g_pState;
+}
+
+CFltkView::CFltkView() : m_state(std::make_unique<CViewState>()) {}
+
+std::unique_ptr<CFltkView> CFltkView::Install(const FltkViewOptions& options, std::string* error)
+{
+    if (g_pState) {
+        *error = "a view is installed already";
+        return nullptr;
+    }
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name) {
         *error = "no display: DISPLAY is not set";
-        return false;
+        return nullptr;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        *error = std::string("cannot open the display \"") + name + "\"";
-        return false;
+    // FLTK opens the display once for the process and keeps it.
+    if (!fl_display) {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) {
+            *error = std::string("cannot open the display \"") + name + "\"";
+            return nullptr;
+        }
+        fl_open_display(display);
     }
-    fl_open_display(display);
-    WindowThread() = std::this_thread::get_id();
-    SetMessageBoxThread();
+    std::unique_ptr<CFltkView> view(new CFltkView());
+    g_pState = view->m_state.get();
+    g_pState->options = options;
+    g_pState->windowThread = std::this_thread::get_id();
     // Threading support, for Fl::awake from other threads.
     Fl::lock();
     ApplySystemColorsToFltk();
@@ -81,10 +98,23 @@ bool InstallFltkView(std::string* error)
     const FltkViewFont font = DialogFont();
     fl_message_font(font.flFont, font.pixelSize);
     PosixSetFontMetrics(MeasureTemplateFont);
-    PosixAddChangeListener([](HWND, PosixWindowChange) { RequestSync(); });
+    view->m_nChangeListener = PosixAddChangeListener([](HWND, PosixWindowChange) { RequestSync(); });
     PosixSetMessageWait(WaitForEvents, Wake);
     PosixSetMessageBox(ShowMessageBox);
-    return true;
+    return view;
+}
+
+CFltkView::~CFltkView()
+{
+    PosixSetMessageBox(nullptr);
+    PosixSetMessageWait(nullptr, nullptr);
+    PosixRemoveChangeListener(m_nChangeListener);
+    PosixSetFontMetrics(nullptr);
+    for (auto& window : m_state->windows)
+        window.second->Close();
+    m_state->windows.clear();
+    Fl::flush();
+    g_pState = nullptr;
 }
 
 void RefreshFltkView()

@@ -1,6 +1,7 @@
 // MessageBoxA on screen.
 #include "view_message_box.h"
 
+#include "view_state.h"
 #include "view_sync.h"
 
 #include <FL/Fl.H>
@@ -26,10 +27,9 @@ struct Message {
     UINT type;
 };
 
-std::thread::id& WindowThread()
+std::thread::id WindowThread()
 {
-    static std::thread::id id;
-    return id;
+    return ViewState().windowThread;
 }
 
 int Show(const Message& message)
@@ -54,11 +54,6 @@ void ShowLater(void* data)
 }
 
 }  // namespace
-
-void SetMessageBoxThread()
-{
-    WindowThread() = std::this_thread::get_id();
-}
 
 int ShowMessageBox(HWND, const char* text, const char* caption, UINT type)
 {

@@ -2,6 +2,7 @@
 
 #include "posix_frontend.h"
 #include "view_dialog_window.h"
+#include "view_state.h"
 
 #include <FL/Fl.H>
 
@@ -15,17 +16,9 @@ namespace {
 
 constexpr double kPumpSeconds = 0.05;
 
-bool g_bSyncRequested = true;
-
-struct Views {
-    std::map<HWND, std::unique_ptr<CViewDialogWindow>> windows;
-    std::map<HWND, long long> paintedAt;
-};
-
-Views& AllViews()
+CViewState& AllViews()
 {
-    static Views views;
-    return views;
+    return ViewState();
 }
 
 long long MonotonicNanoseconds()
@@ -39,15 +32,15 @@ long long MonotonicNanoseconds()
 
 void RequestSync()
 {
-    g_bSyncRequested = true;
+    AllViews().syncRequested = true;
 }
 
 void SynchroniseAll()
 {
-    if (!g_bSyncRequested)
+    if (!AllViews().syncRequested)
         return;
-    g_bSyncRequested = false;
-    Views& views = AllViews();
+    AllViews().syncRequested = false;
+    CViewState& views = AllViews();
     const std::vector<HWND> tops = PosixTopLevelWindows();
     for (auto it = views.windows.begin(); it != views.windows.end();) {
         if (std::find(tops.begin(), tops.end(), it->first) == tops.end()) {

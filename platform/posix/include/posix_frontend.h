@@ -8,6 +8,24 @@
 // functions below, repaints when a listener reports a change, and injects
 // input with PostMessageA/SendMessageA. Everything here runs on the thread
 // that owns the windows, except where a function says it is thread-safe.
+//
+// What it offers:
+//   - the windows: top-level windows and their children in order, and a
+//     snapshot of each (kind, style, text, check, focus, rectangle, items);
+//   - change listeners, called after each change of a window;
+//   - the message wait: the front end's own event loop in place of
+//     GetMessageA's built-in wait, and a thread-safe wake-up;
+//   - dialog font metrics, so that templates are laid out in the front
+//     end's font, and the face and size of a template font;
+//   - icon images as RGBA pixels;
+//   - the message box shown for MessageBoxA;
+//   - dialogs from templates of known size, for tools and fuzzers.
+// What it leaves out: drawing (the front end draws every control itself
+// from the snapshots), input devices (the front end turns its events into
+// Win32 messages), menus on screen (it reads the system menu with the
+// menu functions and posts WM_SYSCOMMAND), the clipboard
+// (pasted text arrives as typed characters), and more than one front end
+// at a time.
 #pragma once
 
 #include "win32_types.h"

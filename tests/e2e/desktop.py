@@ -1,0 +1,63 @@
+"""A desktop of a test's own: Xvfb on a free display number with openbox on
+it, made the display of the test's process while it lasts."""
+import os
+import subprocess
+import time
+
+
+class PrivateDesktop:
+    """Xvfb on a free display number with openbox on it."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
+                                        "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        self.display = ":" + number
+        self.saved = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = self.display
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        # Ready once openbox has announced itself on the root window.
+        deadline = time.monotonic() + 10
+        while b"window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                 capture_output=True).stdout:
+            if self.wm.poll() is not None or time.monotonic() > deadline:
+                raise AssertionError("openbox did not start")
+            time.sleep(0.05)
+
+    def close(self):
+        for process in (self.wm, self.server):
+            process.terminate()
+            process.wait()
+        if self.saved is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.saved
+
+
+def wait_for_popup(timeout=20.0):
+    """Waits for a popup menu: a visible override-redirect window."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True, text=True)
+        for xid in listed.stdout.split():
+            info = subprocess.run(["xwininfo", "-id", xid, "-all"], capture_output=True).stdout.lower()
+            if b"override redirect state: yes" in info:
+                return xid
+        time.sleep(0.05)
+    raise AssertionError("no popup menu")
+
+
+def set_clipboard(text):
+    """Makes xclip own the clipboard with text, and waits until it does."""
+    subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                     stderr=subprocess.DEVNULL).communicate(text.encode())
+    deadline = time.monotonic() + 10
+    while subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True).stdout != text.encode():
+        if time.monotonic() > deadline:
+            raise AssertionError("the clipboard does not hold the text")
+        time.sleep(0.05)
