@@ -52,6 +52,8 @@ void CTarnikDlg::OnSelchangeComPort() {
 }
 
 void CTarnikDlg::OnTimer(UINT_PTR id) {
+  // The fix ages before this second's lines can renew it.
+  AgeGpsFix();
   if (m_ComSetting.m_nValue > 0) {
     for (int byte = m_Com.ReadByte(); byte != -1; byte = m_Com.ReadByte()) {
       if (byte == '\r' || byte == '\n') {

@@ -18,7 +18,7 @@ int CodeValue(char c) { return static_cast<unsigned char>(c) - '0'; }
 SentenceFields::SentenceFields(std::string_view text) : m_copy(text) {
   const std::size_t star = m_copy.rfind('*');
   if (star != std::string::npos) m_copy.resize(star);
-  // Skip the "$GP" talker prefix: field 0 is the address.
+  // Skip the "$" and the two-letter talker: field 0 is the address.
   std::string_view rest(m_copy);
   rest.remove_prefix(rest.size() >= 3 ? 3 : rest.size());
   for (;;) {

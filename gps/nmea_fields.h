@@ -9,11 +9,11 @@
 namespace nmea {
 
 // The fields of one received line, cut and split in a copy of its own.
-// Field 0 is the address behind "$GP" ("GGA"); field k is the text after
+// Field 0 is the address behind the talker ("GGA"); field k is the text after
 // the k-th comma. The checksum behind the last '*' is dropped unverified.
 class SentenceFields {
  public:
-  // `text` is the line from its "$GP" on, already checked for length.
+  // `text` is the line from its "$" and talker on, already checked for length.
   explicit SentenceFields(std::string_view text);
 
   std::size_t Count() const { return m_fields.size(); }
