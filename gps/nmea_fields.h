@@ -34,7 +34,8 @@ int ReadInteger(std::string_view text);
 
 // "ddmm.mmmm" and "dddmm.mmmm" in arc-seconds, unsigned. A field too short
 // to hold its degree digits and one character of minutes yields nothing, so
-// that an empty field (a receiver without a fix) never becomes a position.
+// that an empty field (a receiver without a fix) never becomes a position;
+// so do degrees that are not digits and minutes that are not below 60.
 std::optional<double> ReadLatitude(std::string_view field);
 std::optional<double> ReadLongitude(std::string_view field);
 
