@@ -8,6 +8,7 @@ namespace {
 constexpr std::size_t kMaxLineText = 199;
 constexpr std::size_t kMinLineText = 11;
 constexpr int kFreshTicks = 5;
+constexpr int kSimulatedQuality = 8;
 constexpr double kMaxLatitude = 90.0 * 3600.0;
 constexpr double kMaxLongitude = 180.0 * 3600.0;
 // GSV: total, number and satellites in view, then blocks of four fields
@@ -49,8 +50,10 @@ char FirstChar(Field field) { return field && !field->empty() ? (*field)[0] : '\
 // Whether the sentence itself says it holds a fix.
 bool SaysFix(std::string_view address, const nmea::SentenceFields& fields) {
   if (address == "GGA") {
+    // Quality 0 is no fix, 8 a simulator's (a receiver in demo mode).
     const Field quality = fields.Field(6);
-    return quality && nmea::ReadInteger(*quality) > 0;
+    const int value = quality ? nmea::ReadInteger(*quality) : 0;
+    return value > 0 && value != kSimulatedQuality;
   }
   if (address == "GLL") {
     // Receivers before the status field existed send five fields.
@@ -59,9 +62,9 @@ bool SaysFix(std::string_view address, const nmea::SentenceFields& fields) {
   }
   if (address == "RMC") return FirstChar(fields.Field(2)) == 'A';
   if (address == "GNS") {
-    // One mode letter per system; 'N' is a system without a fix.
+    // One mode letter per system; 'N' is a system without a fix, 'S' a simulator.
     const Field mode = fields.Field(6);
-    return mode && mode->find_first_not_of('N') != std::string_view::npos;
+    return mode && mode->find_first_not_of("NS") != std::string_view::npos;
   }
   return false;
 }

@@ -76,14 +76,14 @@ class FixTest(GpsTest):
         s = self.start()
         self.open_port(s)
         self.send(s, "garbage before the first line end\r\n"
-                     "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n")
+                     "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n")
         self.assertEqual(s.texts(*MY_DMS), ["30", "27", "30", "50", "26", "15"])
         self.assertEqual(s.ask("text 1002"), "KO50FK")
         self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
         self.assertEqual(s.ask("text 1019"), "UTC: 10:15:30")
         # Three satellite sentences in the same second keep the fix fresh.
-        gsv = "$GPGSV,1,1,04,05,40,083,30,07,40,083,31,09,40,083,,11,40,083,32*70\r\n"
-        self.send(s, "$GPGLL,5026.2600,N,03027.5100,E,101531,A*2C\r\n" + gsv * 3)
+        gsv = "$GPGSV,1,1,04,05,40,083,30,07,40,083,31,09,40,083,,11,40,083,32*76\r\n"
+        self.send(s, "$GPGLL,5026.2600,N,03027.5100,E,101531,A*2A\r\n" + gsv * 3)
         self.assertEqual(s.ask("text 1016"), "h=135m   (3 sats)")
         # Five in all without a new fix: the line tells of the satellites only.
         self.send(s, gsv * 2)

@@ -73,11 +73,13 @@ TEST(NmeaInterpreter, SentencesThatSayNoFixOrAreDamagedChangeNothing) {
       // What receivers send before or after a fix.
       Sentence("GPGGA,000345,0000.0000,N,00000.0000,E,0,00,99.9,0.0,M,,M,,"),
       Sentence("GPGGA,000345,4809.0000,N,01135.0000,E,,00,99.9,0.0,M,,M,,"),
+      Sentence("GPGGA,000345,4809.0000,N,01135.0000,E,8,09,2.0,695.7,M,51.6,M,,"),  // demo mode
       Sentence("GPGGA,000345,4809.0000,N,01135.0000,E"),
       Sentence("GPGLL,4809.0000,N,01135.0000,E,000345,V,N"),
       Sentence("GNRMC,000345,V,8960.000000,N,00000.000000,E,0.0,0.0,080428,,,N"),
       Sentence("GNGNS,000345,4809.0000,N,01135.0000,E,NNN,00,99.9,500,48,,,V"),
       Sentence("GNGNS,000345,4809.0000,N,01135.0000,E,,00,99.9,500,48,,,V"),
+      Sentence("GNGNS,000345,4809.0000,N,01135.0000,E,SN,09,2.0,500,48,,,V"),
       Sentence("GPGGA,,,,,,0,,,,,,,,"),
       Sentence("GPGLL,,,,,,V,N"),
       // Coordinates too short to read, malformed, or off the globe.
