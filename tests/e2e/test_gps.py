@@ -1,9 +1,8 @@
 """End-to-end tests of the GPS flows: a pseudo-terminal as the receiver."""
-import concurrent.futures
-import queue
 import unittest
 
-import nmea_oracle
+import gpsd_oracle
+import receiver_log
 from receiver import Receiver, map_ports
 from tarnik_session import REPO, Session, Target
 
@@ -135,44 +134,57 @@ class FixTest(GpsTest):
 
 
 class ReplayTest(GpsTest):
-    """Real receivers' logs through the tty, paced as 4800 baud would pace them.
+    """Real receivers' logs through the tty, one epoch per tick, each run
+    ending with the position that gpsd's decoder gives for the same log.
 
-    The logs run side by side, one port and one run of the program each; the
-    runs share one profile, which only the last to end writes."""
-    ports = (1, 2, 3, 4, 5, 6, 7, 9)
+    The runs take turns, since the profile that each leaves is the result."""
+    # After a log's last fix: the fix turns stale at the fifth tick without one.
+    STALE_WITHIN = 6
+    TOLERANCE = 1.0  # arc-seconds
 
-    def replay(self, port, log):
-        data = log.read_bytes()
+    def tick(self, s, *before):
+        """One tick after `before`; the fix line it leaves."""
+        lines = s.run(*before, "tick", "text 1016")
+        self.assertEqual(len(lines), 1, lines)
+        return lines[0]
+
+    def replay(self, log):
+        """The fix line after each tick and the profile's My QTH at the end."""
+        self.reset_profile()
         s = self.start()
-        self.open_port(s, port)
-        self.send(s, data, port)
-        fix = nmea_oracle.last_fix(data)
-        lon, lat = (nmea_oracle.split(v) for v in ((0.0, 0.0) if fix is None else fix))
-        shown = s.texts(*MY_DMS) + [s.ask("checked 1006"), s.ask("checked 1009")]
+        self.open_port(s)
+        problems = []
+        since_fix = None
+        for number, (epoch, has_fix) in enumerate(receiver_log.epochs(log.read_bytes())):
+            self.receivers[1].write(epoch)
+            fix_line = self.tick(s, f"wait-bytes {len(epoch)}")
+            since_fix = 0 if has_fix else None if since_fix is None else since_fix + 1
+            if has_fix and fix_line.startswith("only"):
+                problems.append(f"epoch {number} brought a fix, the fix line says {fix_line!r}")
+            if since_fix == self.STALE_WITHIN and not fix_line.startswith("only"):
+                problems.append(f"{since_fix} epochs after the fix of epoch {number - since_fix}: {fix_line!r}")
+        # The receiver goes quiet: the fix must turn stale all the same.
+        while since_fix is not None and since_fix < self.STALE_WITHIN:
+            fix_line = self.tick(s)
+            since_fix += 1
+        if since_fix is not None and not fix_line.startswith("only"):
+            problems.append(f"{since_fix} ticks after the last fix: {fix_line!r}")
         rc, _ = s.close()
-        expected = [str(v) for v in (*lon[1:], *lat[1:])] + [str(lon[0]), str(lat[0])]
-        return shown, expected, rc
+        self.assertEqual(rc, 0)
+        stored = tuple(float(self.target.profile_value("GPS", key)) for key in ("MyLong", "MyLat"))
+        return stored, problems
 
-    def test_logs_show_their_last_fix(self):
-        logs = sorted(NMEA_LOGS.glob("*.log"), key=lambda p: -p.stat().st_size)
+    def test_logs_end_on_gpsds_last_fix(self):
+        logs = sorted(NMEA_LOGS.glob("*.log"))
         self.assertTrue(logs, f"no logs in {NMEA_LOGS}")
-        free = queue.Queue()
-        for port in self.ports:
-            free.put(port)
-
-        def run(log):
-            port = free.get()
-            try:
-                return self.replay(port, log)
-            finally:
-                free.put(port)
-
-        with concurrent.futures.ThreadPoolExecutor(len(self.ports)) as pool:
-            results = dict(zip(logs, pool.map(run, logs)))
-        for log, (shown, expected, rc) in results.items():
+        for log in logs:
             with self.subTest(log=log.name):
-                self.assertEqual(shown, expected)
-                self.assertEqual(rc, 0)
+                stored, problems = self.replay(log)
+                # Without a fix nothing moves My QTH from the empty profile's 0.
+                expected = gpsd_oracle.last_fix(log.read_bytes()) or (0.0, 0.0)
+                self.assertLessEqual(abs(stored[0] - expected[0]), self.TOLERANCE, (stored, expected))
+                self.assertLessEqual(abs(stored[1] - expected[1]), self.TOLERANCE, (stored, expected))
+                self.assertEqual(problems, [])
 
 
 if __name__ == "__main__":
