@@ -80,12 +80,16 @@ class FixTest(GpsTest):
         self.assertEqual(s.ask("text 1002"), "KO50FK")
         self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
         self.assertEqual(s.ask("text 1019"), "UTC: 10:15:30")
-        # Three satellite sentences in the same second keep the fix fresh.
+        # A GLL gives no satellites: those in use stay the GGA's.
         gsv = "$GPGSV,1,1,04,05,40,083,30,07,40,083,31,09,40,083,,11,40,083,32*76\r\n"
         self.send(s, "$GPGLL,5026.2600,N,03027.5100,E,101531,A*2A\r\n" + gsv * 3)
-        self.assertEqual(s.ask("text 1016"), "h=135m   (3 sats)")
-        # Five in all without a new fix: the line tells of the satellites only.
-        self.send(s, gsv * 2)
+        self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        # However many satellite sentences come, the fix stays fresh for four
+        # more seconds; at the fifth the line tells of the satellites heard.
+        for _ in range(4):
+            self.send(s, gsv * 3)
+            self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        s.run("tick")
         self.assertEqual(s.ask("text 1016"), "only 3 sats")
         self.assertEqual(s.ask("text 1019"), "UTC: 10:15:31")
         rc, _ = s.close()
