@@ -1,4 +1,6 @@
 """End-to-end tests of the GPS flows: a pseudo-terminal as the receiver."""
+import concurrent.futures
+import queue
 import unittest
 
 import gpsd_oracle
@@ -141,7 +143,9 @@ class ReplayTest(GpsTest):
     """Real receivers' logs through the tty, one epoch per tick, each run
     ending with the position that gpsd's decoder gives for the same log.
 
-    The runs take turns, since the profile that each leaves is the result."""
+    Natively the logs run side by side, each on a port and with a profile of
+    its own; under Wine the profile is the prefix's, so they take turns."""
+    ports = (1, 2, 3, 4, 5, 6, 7, 9)
     # After a log's last fix: the fix turns stale at the fifth tick without one.
     STALE_WITHIN = 6
     TOLERANCE = 1.0  # arc-seconds
@@ -152,15 +156,21 @@ class ReplayTest(GpsTest):
         self.assertEqual(len(lines), 1, lines)
         return lines[0]
 
-    def replay(self, log):
+    def replay(self, log, port):
         """The fix line after each tick and the profile's My QTH at the end."""
-        self.reset_profile()
-        s = self.start()
-        self.open_port(s)
+        if self.target.is_windows:
+            target = self.target
+            target.write_profile(None)
+        else:
+            target = Target()
+            map_ports(target, self.mapping)
+        s = Session(target)
+        self.sessions.append(s)
+        self.open_port(s, port)
         problems = []
         since_fix = None
         for number, (epoch, has_fix) in enumerate(receiver_log.epochs(log.read_bytes())):
-            self.receivers[1].write(epoch)
+            self.receivers[port].write(epoch)
             fix_line = self.tick(s, f"wait-bytes {len(epoch)}")
             since_fix = 0 if has_fix else None if since_fix is None else since_fix + 1
             if has_fix and fix_line.startswith("only"):
@@ -175,15 +185,28 @@ class ReplayTest(GpsTest):
             problems.append(f"{since_fix} ticks after the last fix: {fix_line!r}")
         rc, _ = s.close()
         self.assertEqual(rc, 0)
-        stored = tuple(float(self.target.profile_value("GPS", key)) for key in ("MyLong", "MyLat"))
+        stored = tuple(float(target.profile_value("GPS", key)) for key in ("MyLong", "MyLat"))
         return stored, problems
 
     def test_logs_end_on_gpsds_last_fix(self):
-        logs = sorted(NMEA_LOGS.glob("*.log"))
+        # The longest first, so that the side-by-side runs end together.
+        logs = sorted(NMEA_LOGS.glob("*.log"), key=lambda p: -p.stat().st_size)
         self.assertTrue(logs, f"no logs in {NMEA_LOGS}")
-        for log in logs:
+        free = queue.Queue()
+        for port in self.ports[:1] if self.target.is_windows else self.ports:
+            free.put(port)
+
+        def run(log):
+            port = free.get()
+            try:
+                return self.replay(log, port)
+            finally:
+                free.put(port)
+
+        with concurrent.futures.ThreadPoolExecutor(free.qsize()) as pool:
+            results = dict(zip(logs, pool.map(run, logs)))
+        for log, (stored, problems) in results.items():
             with self.subTest(log=log.name):
-                stored, problems = self.replay(log)
                 # Without a fix nothing moves My QTH from the empty profile's 0.
                 expected = gpsd_oracle.last_fix(log.read_bytes()) or (0.0, 0.0)
                 self.assertLessEqual(abs(stored[0] - expected[0]), self.TOLERANCE, (stored, expected))
