@@ -1,6 +1,7 @@
 """End-to-end tests of the GPS flows: a pseudo-terminal as the receiver."""
 import concurrent.futures
 import queue
+import threading
 import unittest
 
 import gpsd_oracle
@@ -143,9 +144,12 @@ class ReplayTest(GpsTest):
     """Real receivers' logs through the tty, one epoch per tick, each run
     ending with the position that gpsd's decoder gives for the same log.
 
-    Natively the logs run side by side, each on a port and with a profile of
-    its own; under Wine the profile is the prefix's, so they take turns."""
+    The logs run side by side, one port each. Natively each run has a profile
+    of its own; under Wine they share the prefix's, so a run starts from an
+    empty profile and ends with reading it back while no other run starts or
+    ends (a run reads the profile only as it starts, writes it only as it ends)."""
     ports = (1, 2, 3, 4, 5, 6, 7, 9)
+    profile_lock = threading.Lock()
     # After a log's last fix: the fix turns stale at the fifth tick without one.
     STALE_WITHIN = 6
     TOLERANCE = 1.0  # arc-seconds
@@ -158,15 +162,16 @@ class ReplayTest(GpsTest):
 
     def replay(self, log, port):
         """The fix line after each tick and the profile's My QTH at the end."""
-        if self.target.is_windows:
-            target = self.target
-            target.write_profile(None)
-        else:
-            target = Target()
-            map_ports(target, self.mapping)
-        s = Session(target)
-        self.sessions.append(s)
-        self.open_port(s, port)
+        target = self.target if self.target.is_windows else Target()
+        with self.profile_lock:
+            if target.is_windows:
+                target.write_profile(None)
+            else:
+                map_ports(target, self.mapping)
+            s = Session(target)
+            self.sessions.append(s)
+            # Once it answers, the run has read the profile.
+            self.open_port(s, port)
         problems = []
         since_fix = None
         for number, (epoch, has_fix) in enumerate(receiver_log.epochs(log.read_bytes())):
@@ -183,9 +188,10 @@ class ReplayTest(GpsTest):
             since_fix += 1
         if since_fix is not None and not fix_line.startswith("only"):
             problems.append(f"{since_fix} ticks after the last fix: {fix_line!r}")
-        rc, _ = s.close()
+        with self.profile_lock:
+            rc, _ = s.close()
+            stored = tuple(float(target.profile_value("GPS", key)) for key in ("MyLong", "MyLat"))
         self.assertEqual(rc, 0)
-        stored = tuple(float(target.profile_value("GPS", key)) for key in ("MyLong", "MyLat"))
         return stored, problems
 
     def test_logs_end_on_gpsds_last_fix(self):
@@ -193,7 +199,7 @@ class ReplayTest(GpsTest):
         logs = sorted(NMEA_LOGS.glob("*.log"), key=lambda p: -p.stat().st_size)
         self.assertTrue(logs, f"no logs in {NMEA_LOGS}")
         free = queue.Queue()
-        for port in self.ports[:1] if self.target.is_windows else self.ports:
+        for port in self.ports:
             free.put(port)
 
         def run(log):
