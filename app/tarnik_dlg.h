@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gps/com_reader.h"
+#include "gps/nmea_interpreter.h"
 #include "locator/dms.h"
 #include "locator/locator.h"
 #include "platform/controls.h"
@@ -60,6 +61,7 @@ public:
   bool m_bTargetSet = false;
   double m_dEnteredLong = 0.0;
   double m_dEnteredLat = 0.0;
+  // Satellites in use from the last fix, and heard in the latest GSV sequences.
   int m_nSats = 0;
   int m_nSatCount = 0;
   CComReader m_Com;
@@ -70,6 +72,8 @@ public:
   int m_nLines = 0;
   int m_nFixAge = 0;
   BOOL m_bNewFix = FALSE;
+  // The interpreter's own state; the members above show what it reported.
+  CNmeaInterpreter m_Gps;
 
   // What each port number opens (index 1..9; Linux only, empty elsewhere):
   // the profile's [Ports] entry, else a device found at start.
@@ -81,10 +85,10 @@ public:
 
   // The receiver's lines: one call per complete line, without its CR/LF.
   void InterpretLine(const CString& line);
-  using Field = std::optional<std::string_view>;
-  void ApplyFix(Field latitude, Field northSouth, Field longitude, Field eastWest, Field altitude,
-                Field satellites, Field time);
-  void ApplyTarget(Field latitude, Field northSouth, Field longitude, Field eastWest);
+  // One second of the fix's freshness, from the timer.
+  void AgeGpsFix();
+  void ApplyFix();
+  void ApplyTarget();
   void ShowGpsTarget();
 
   void ShowMyQth();
@@ -144,5 +148,5 @@ private:
   void RememberPort(int port);
   void ShowPortFailure();
   void NoteReceiving();
-  void CountSatellites(Field inSequence, Field number, const Field (&signals)[4]);
+  void TakeGpsChanges(const GpsChanges& changes);
 };

@@ -59,6 +59,9 @@ void CTarnikDlg::OnSelchangeComPort() {
 }
 
 void CTarnikDlg::OnTimer(UINT_PTR id) {
+  // The fix ages before this second's lines can renew it.
+  AgeGpsFix();
+  // After the fix has aged, so that a silent port's "No data" is what stays.
   NoteReceiving();
   if (m_ComSetting.m_nValue > 0) {
     for (int byte = m_Com.ReadByte(); byte != -1; byte = m_Com.ReadByte()) {

@@ -14,11 +14,11 @@ import sys
 NMEA_MODES = (0b10011, 0b11011, 0b00010, 0b11101)
 NMEA_PIECE = 600
 NMEA_LINES = [
-    b"$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n",
-    b"$GPGLL,5026.2500,N,03027.5000,E,101530,A*2C\r\n",
+    b"$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n",
+    b"$GPGLL,5026.2500,N,03027.5000,E,101530,A*29\r\n",
     b"$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20\r\n",
     b"$GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75\r\n",
-    b"$GPGSV,2,2,08,15,40,083,46,16,17,308,41,17,07,344,39,18,22,228,45*75\r\n",
+    b"$GPGSV,2,2,08,15,40,083,46,16,17,308,41,17,07,344,39,18,22,228,45*7F\r\n",
     b"$GPGGA,,,,,,0,00,,,M,,M,,*66\r\n",
 ]
 
@@ -108,6 +108,15 @@ def main():
         for log in sorted(nmea_dir.glob("*.log"))[:4]:
             piece = next(nmea_pieces(log.read_bytes()), b"")
             write(out, "gpsd_stream_fuzzer", log.stem, bytes([len(piece) % 251]) + json + piece)
+
+    # The core fuzzer: the same lines at LF, an empty line between two epochs.
+    core_lines = b"".join(NMEA_LINES).replace(b"\r\n", b"\n")
+    write(out, "nmea_core_fuzzer", "lines", b"\x03" + core_lines + b"\n" + core_lines + b"\n" * 6)
+    if nmea_dir and nmea_dir.is_dir():
+        for log in sorted(nmea_dir.glob("*.log")):
+            for k, piece in enumerate(nmea_pieces(log.read_bytes())):
+                lines = piece.replace(b"\r\n", b"\n").replace(b"\r", b"\n")
+                write(out, "nmea_core_fuzzer", f"{log.stem}-{k}", bytes([k % 4]) + lines + b"\n")
 
     for name, text in PROFILES.items():
         write(out, "profile_fuzzer", name, text)

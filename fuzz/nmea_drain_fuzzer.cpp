@@ -64,7 +64,7 @@ void DrainInput(CTarnikDlg& dialog, const std::uint8_t* data, std::size_t size) 
 
   ResetDialog(dialog);
   SetUseGpsTarget(dialog, (mode & 1) != 0);
-  dialog.m_nLines = (mode & 2) != 0 ? 1 : 0;
+  if ((mode & 2) != 0) dialog.m_Gps.SpendFirstLine();
   // Only an exponent spells a number beyond the range of a double.
   const bool finiteExpected = bytes.find_first_of("eE") == std::string_view::npos;
 

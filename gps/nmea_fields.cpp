@@ -9,8 +9,6 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Digit value the way the receiver's format is read: the code minus '0',
-// whatever the character is.
 int CodeValue(char c) { return static_cast<unsigned char>(c) - '0'; }
 
 }  // namespace
@@ -18,7 +16,7 @@ int CodeValue(char c) { return static_cast<unsigned char>(c) - '0'; }
 SentenceFields::SentenceFields(std::string_view text) : m_copy(text) {
   const std::size_t star = m_copy.rfind('*');
   if (star != std::string::npos) m_copy.resize(star);
-  // Skip the "$GP" talker prefix: field 0 is the address.
+  // Skip the "$" and the two-letter talker: field 0 is the address.
   std::string_view rest(m_copy);
   rest.remove_prefix(rest.size() >= 3 ? 3 : rest.size());
   for (;;) {
@@ -67,19 +65,27 @@ int ReadInteger(std::string_view text) {
   return static_cast<int>(value);
 }
 
-std::optional<double> ReadLatitude(std::string_view field) {
-  if (field.size() < 3) return std::nullopt;
-  const int degrees = 10 * CodeValue(field[0]) + CodeValue(field[1]);
-  const double minutes = ReadDecimal(field.substr(2));
+namespace {
+
+// Degrees in `digits` characters, then minutes below 60: anything else is
+// no coordinate, so that a damaged field never becomes a position.
+std::optional<double> ReadCoordinate(std::string_view field, std::size_t digits) {
+  if (field.size() < digits + 1) return std::nullopt;
+  int degrees = 0;
+  for (std::size_t i = 0; i < digits; ++i) {
+    if (!IsDigit(field[i])) return std::nullopt;
+    degrees = 10 * degrees + CodeValue(field[i]);
+  }
+  const double minutes = ReadDecimal(field.substr(digits));
+  if (!(minutes >= 0.0 && minutes < 60.0)) return std::nullopt;
   return (minutes + 60.0 * degrees) * 60.0;
 }
 
-std::optional<double> ReadLongitude(std::string_view field) {
-  if (field.size() < 4) return std::nullopt;
-  const int degrees = 100 * CodeValue(field[0]) + 10 * CodeValue(field[1]) + CodeValue(field[2]);
-  const double minutes = ReadDecimal(field.substr(3));
-  return (minutes + 60.0 * degrees) * 60.0;
-}
+}  // namespace
+
+std::optional<double> ReadLatitude(std::string_view field) { return ReadCoordinate(field, 2); }
+
+std::optional<double> ReadLongitude(std::string_view field) { return ReadCoordinate(field, 3); }
 
 double ApplyHemisphere(double value, std::optional<std::string_view> hemisphere, char positive) {
   if (!hemisphere) return value;

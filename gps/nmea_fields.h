@@ -9,11 +9,11 @@
 namespace nmea {
 
 // The fields of one received line, cut and split in a copy of its own.
-// Field 0 is the address behind "$GP" ("GGA"); field k is the text after
+// Field 0 is the address behind the talker ("GGA"); field k is the text after
 // the k-th comma. The checksum behind the last '*' is dropped unverified.
 class SentenceFields {
  public:
-  // `text` is the line from its "$GP" on, already checked for length.
+  // `text` is the line from its "$" and talker on, already checked for length.
   explicit SentenceFields(std::string_view text);
 
   std::size_t Count() const { return m_fields.size(); }
@@ -34,7 +34,8 @@ int ReadInteger(std::string_view text);
 
 // "ddmm.mmmm" and "dddmm.mmmm" in arc-seconds, unsigned. A field too short
 // to hold its degree digits and one character of minutes yields nothing, so
-// that an empty field (a receiver without a fix) never becomes a position.
+// that an empty field (a receiver without a fix) never becomes a position;
+// so do degrees that are not digits and minutes that are not below 60.
 std::optional<double> ReadLatitude(std::string_view field);
 std::optional<double> ReadLongitude(std::string_view field);
 

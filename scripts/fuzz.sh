@@ -18,7 +18,7 @@ fi
 jobs=${TARNIK_FUZZ_JOBS:-1}
 build=build/fuzz
 
-all_targets=(nmea_drain_fuzzer typed_text_fuzzer profile_fuzzer res_file_fuzzer string_table_fuzzer
+all_targets=(nmea_drain_fuzzer nmea_core_fuzzer typed_text_fuzzer profile_fuzzer res_file_fuzzer string_table_fuzzer
              dialog_template_fuzzer dlg_init_fuzzer cli_args_fuzzer gpsd_stream_fuzzer)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
@@ -27,14 +27,14 @@ targets=("$@")
 # overflows the ring.
 max_len_of() {
   case $1 in
-    nmea_drain_fuzzer) echo 1200 ;;
+    nmea_drain_fuzzer | nmea_core_fuzzer) echo 1200 ;;
     *) echo 4096 ;;
   esac
 }
 
 dictionary_of() {
   case $1 in
-    nmea_drain_fuzzer|gpsd_stream_fuzzer) echo fuzz/dict/nmea.dict ;;
+    nmea_drain_fuzzer|nmea_core_fuzzer|gpsd_stream_fuzzer) echo fuzz/dict/nmea.dict ;;
     profile_fuzzer) echo fuzz/dict/profile.dict ;;
     typed_text_fuzzer) echo fuzz/dict/typed.dict ;;
   esac

@@ -55,6 +55,7 @@ void ResetDialog(CTarnikDlg& dialog) {
   dialog.m_dAltitude = 0.0;
   dialog.m_nSats = dialog.m_nSatCount = 0;
   dialog.m_nFixAge = 0;
+  dialog.m_Gps = CNmeaInterpreter();
   dialog.m_bNewFix = FALSE;
   dialog.m_strUtc.Empty();
   dialog.m_strLine.Empty();

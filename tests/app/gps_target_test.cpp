@@ -54,7 +54,7 @@ TEST(GpsTarget, ZeroShowsWestAndSouth) {
   WithDialog([](CTarnikDlg& d) {
     UseGpsTarget(d);
     SpendFirstLine(d);
-    Feed(d, "$GPRMB,A,,,,,0000.000,N,00000.000,E,,,,V*00");
+    Feed(d, "$GPRMB,A,,,,,0000.000,N,00000.000,E,,,,V*4A");
     EXPECT_EQ(d.m_nTargetLonHemi, 1);
     EXPECT_EQ(d.m_nTargetLatHemi, 1);
     EXPECT_EQ(TargetDms(d), std::vector<std::string>(6, "0"));

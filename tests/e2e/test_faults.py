@@ -15,7 +15,7 @@ from receiver import Receiver, map_ports
 from tarnik_session import ENGLISH, TARGET, Session, Target
 
 MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
-GGA = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n"
+GGA = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n"
 GGA_DMS = ["30", "27", "30", "50", "26", "15"]
 # 30 30 0 E, 50 26 15 N as stored; 1.5 KB of comments make it larger than
 # the file-size limit of the full-disk case.

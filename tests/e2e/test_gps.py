@@ -1,9 +1,11 @@
 """End-to-end tests of the GPS flows: a pseudo-terminal as the receiver."""
 import concurrent.futures
 import queue
+import threading
 import unittest
 
-import nmea_oracle
+import gpsd_oracle
+import receiver_log
 from receiver import Receiver, map_ports
 from tarnik_session import REPO, Session, Target
 
@@ -76,17 +78,21 @@ class FixTest(GpsTest):
         s = self.start()
         self.open_port(s)
         self.send(s, "garbage before the first line end\r\n"
-                     "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n")
+                     "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n")
         self.assertEqual(s.texts(*MY_DMS), ["30", "27", "30", "50", "26", "15"])
         self.assertEqual(s.ask("text 1002"), "KO50FK")
         self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
         self.assertEqual(s.ask("text 1019"), "UTC: 10:15:30")
-        # Three satellite sentences in the same second keep the fix fresh.
-        gsv = "$GPGSV,1,1,04,05,40,083,30,07,40,083,31,09,40,083,,11,40,083,32*70\r\n"
-        self.send(s, "$GPGLL,5026.2600,N,03027.5100,E,101531,A*2C\r\n" + gsv * 3)
-        self.assertEqual(s.ask("text 1016"), "h=135m   (3 sats)")
-        # Five in all without a new fix: the line tells of the satellites only.
-        self.send(s, gsv * 2)
+        # A GLL gives no satellites: those in use stay the GGA's.
+        gsv = "$GPGSV,1,1,04,05,40,083,30,07,40,083,31,09,40,083,,11,40,083,32*76\r\n"
+        self.send(s, "$GPGLL,5026.2600,N,03027.5100,E,101531,A*2A\r\n" + gsv * 3)
+        self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        # However many satellite sentences come, the fix stays fresh for four
+        # more seconds; at the fifth the line tells of the satellites heard.
+        for _ in range(4):
+            self.send(s, gsv * 3)
+            self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        s.run("tick")
         self.assertEqual(s.ask("text 1016"), "only 3 sats")
         self.assertEqual(s.ask("text 1019"), "UTC: 10:15:31")
         rc, _ = s.close()
@@ -147,25 +153,61 @@ class FixTest(GpsTest):
 
 
 class ReplayTest(GpsTest):
-    """Real receivers' logs through the tty, paced as 4800 baud would pace them.
+    """Real receivers' logs through the tty, one epoch per tick, each run
+    ending with the position that gpsd's decoder gives for the same log.
 
-    The logs run side by side, one port and one run of the program each; the
-    runs share one profile, which only the last to end writes."""
+    The logs run side by side, one port each. Natively each run has a profile
+    of its own; under Wine they share the prefix's, so a run starts from an
+    empty profile and ends with reading it back while no other run starts or
+    ends (a run reads the profile only as it starts, writes it only as it ends)."""
     ports = (1, 2, 3, 4, 5, 6, 7, 9)
+    profile_lock = threading.Lock()
+    # After a log's last fix: the fix turns stale at the fifth tick without one.
+    STALE_WITHIN = 6
+    TOLERANCE = 1.0  # arc-seconds
 
-    def replay(self, port, log):
-        data = log.read_bytes()
-        s = self.start()
-        self.open_port(s, port)
-        self.send(s, data, port)
-        fix = nmea_oracle.last_fix(data)
-        lon, lat = (nmea_oracle.split(v) for v in ((0.0, 0.0) if fix is None else fix))
-        shown = s.texts(*MY_DMS) + [s.ask("checked 1006"), s.ask("checked 1009")]
-        rc, _ = s.close()
-        expected = [str(v) for v in (*lon[1:], *lat[1:])] + [str(lon[0]), str(lat[0])]
-        return shown, expected, rc
+    def tick(self, s, *before):
+        """One tick after `before`; the fix line it leaves."""
+        lines = s.run(*before, "tick", "text 1016")
+        self.assertEqual(len(lines), 1, lines)
+        return lines[0]
 
-    def test_logs_show_their_last_fix(self):
+    def replay(self, log, port):
+        """The fix line after each tick and the profile's My QTH at the end."""
+        target = self.target if self.target.is_windows else Target()
+        with self.profile_lock:
+            if target.is_windows:
+                target.write_profile(None)
+            else:
+                map_ports(target, self.mapping)
+            s = Session(target)
+            self.sessions.append(s)
+            # Once it answers, the run has read the profile.
+            self.open_port(s, port)
+        problems = []
+        since_fix = None
+        for number, (epoch, has_fix) in enumerate(receiver_log.epochs(log.read_bytes())):
+            self.receivers[port].write(epoch)
+            fix_line = self.tick(s, f"wait-bytes {len(epoch)}")
+            since_fix = 0 if has_fix else None if since_fix is None else since_fix + 1
+            if has_fix and fix_line.startswith("only"):
+                problems.append(f"epoch {number} brought a fix, the fix line says {fix_line!r}")
+            if since_fix == self.STALE_WITHIN and not fix_line.startswith("only"):
+                problems.append(f"{since_fix} epochs after the fix of epoch {number - since_fix}: {fix_line!r}")
+        # The receiver goes quiet: the fix must turn stale all the same.
+        while since_fix is not None and since_fix < self.STALE_WITHIN:
+            fix_line = self.tick(s)
+            since_fix += 1
+        if since_fix is not None and not fix_line.startswith("only"):
+            problems.append(f"{since_fix} ticks after the last fix: {fix_line!r}")
+        with self.profile_lock:
+            rc, _ = s.close()
+            stored = tuple(float(target.profile_value("GPS", key)) for key in ("MyLong", "MyLat"))
+        self.assertEqual(rc, 0)
+        return stored, problems
+
+    def test_logs_end_on_gpsds_last_fix(self):
+        # The longest first, so that the side-by-side runs end together.
         logs = sorted(NMEA_LOGS.glob("*.log"), key=lambda p: -p.stat().st_size)
         self.assertTrue(logs, f"no logs in {NMEA_LOGS}")
         free = queue.Queue()
@@ -175,16 +217,19 @@ class ReplayTest(GpsTest):
         def run(log):
             port = free.get()
             try:
-                return self.replay(port, log)
+                return self.replay(log, port)
             finally:
                 free.put(port)
 
-        with concurrent.futures.ThreadPoolExecutor(len(self.ports)) as pool:
+        with concurrent.futures.ThreadPoolExecutor(free.qsize()) as pool:
             results = dict(zip(logs, pool.map(run, logs)))
-        for log, (shown, expected, rc) in results.items():
+        for log, (stored, problems) in results.items():
             with self.subTest(log=log.name):
-                self.assertEqual(shown, expected)
-                self.assertEqual(rc, 0)
+                # Without a fix nothing moves My QTH from the empty profile's 0.
+                expected = gpsd_oracle.last_fix(log.read_bytes()) or (0.0, 0.0)
+                self.assertLessEqual(abs(stored[0] - expected[0]), self.TOLERANCE, (stored, expected))
+                self.assertLessEqual(abs(stored[1] - expected[1]), self.TOLERANCE, (stored, expected))
+                self.assertEqual(problems, [])
 
 
 if __name__ == "__main__":

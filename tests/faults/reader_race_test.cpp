@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr char kSentence[] = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n";
+constexpr char kSentence[] = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n";
 
 // A receiver that never stops sending: the master end of a pseudo-terminal
 // whose slave is COM1.

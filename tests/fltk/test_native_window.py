@@ -122,7 +122,7 @@ class NativeWindowTest(unittest.TestCase):
         def send_fix():
             if time.monotonic() - last[0] > 0.5:
                 last[0] = time.monotonic()
-                receiver.write("$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n")
+                receiver.write("$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n")
 
         fixed = t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == "KO50FK",
                            "the fix in the main dialog", meanwhile=send_fix)

@@ -1,0 +1,210 @@
+#include "gps/nmea_interpreter.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr std::size_t kMaxLineText = 199;
+constexpr std::size_t kMinLineText = 11;
+constexpr int kFreshTicks = 5;
+constexpr int kSimulatedQuality = 8;
+constexpr double kMaxLatitude = 90.0 * 3600.0;
+constexpr double kMaxLongitude = 180.0 * 3600.0;
+// GSV: total, number and satellites in view, then blocks of four fields
+// (number, elevation, azimuth, signal-to-noise), then an optional signal id.
+constexpr std::size_t kGsvFirstBlock = 4;
+constexpr std::size_t kGsvBlock = 4;
+// Bounds what a stream of nonsense can make the sequences hold.
+constexpr int kMaxGsvSentences = 99;
+
+using Field = std::optional<std::string_view>;
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Any two-letter talker; proprietary sentences ("$P...") are not ours.
+bool HasTalker(std::string_view text) {
+  return text.size() >= 3 && text[0] == '$' && IsUpper(text[1]) && IsUpper(text[2]) && text[1] != 'P';
+}
+
+// A line without an asterisk carries no checksum and is read as it is.
+bool ChecksumHolds(std::string_view text) {
+  const std::size_t star = text.rfind('*');
+  if (star == std::string_view::npos) return true;
+  const std::string_view digits = text.substr(star + 1);
+  if (digits.size() != 2 || HexValue(digits[0]) < 0 || HexValue(digits[1]) < 0) return false;
+  unsigned sum = 0;
+  for (const char c : text.substr(1, star - 1)) sum ^= static_cast<unsigned char>(c);
+  return sum == static_cast<unsigned>(HexValue(digits[0]) * 16 + HexValue(digits[1]));
+}
+
+char FirstChar(Field field) { return field && !field->empty() ? (*field)[0] : '\0'; }
+
+// Whether the sentence itself says it holds a fix.
+bool SaysFix(std::string_view address, const nmea::SentenceFields& fields) {
+  if (address == "GGA") {
+    // Quality 0 is no fix, 8 a simulator's (a receiver in demo mode).
+    const Field quality = fields.Field(6);
+    const int value = quality ? nmea::ReadInteger(*quality) : 0;
+    return value > 0 && value != kSimulatedQuality;
+  }
+  if (address == "GLL") {
+    // Receivers before the status field existed send five fields.
+    const Field status = fields.Field(6);
+    return !status || FirstChar(status) == 'A';
+  }
+  if (address == "RMC") return FirstChar(fields.Field(2)) == 'A';
+  if (address == "GNS") {
+    // One mode letter per system; 'N' is a system without a fix, 'S' a simulator.
+    const Field mode = fields.Field(6);
+    return mode && mode->find_first_not_of("NS") != std::string_view::npos;
+  }
+  return false;
+}
+
+// A position from four fields (latitude, N/S, longitude, E/W), or nothing
+// when a coordinate is missing, too short or off the globe.
+std::optional<std::pair<double, double>> ReadPosition(const nmea::SentenceFields& fields, std::size_t at) {
+  const Field latitude = fields.Field(at);
+  const Field longitude = fields.Field(at + 2);
+  const std::optional<double> lat = latitude ? nmea::ReadLatitude(*latitude) : std::nullopt;
+  const std::optional<double> lon = longitude ? nmea::ReadLongitude(*longitude) : std::nullopt;
+  if (!lat || !lon) return std::nullopt;
+  if (!(std::fabs(*lat) <= kMaxLatitude) || !(std::fabs(*lon) <= kMaxLongitude)) return std::nullopt;
+  return std::make_pair(nmea::ApplyHemisphere(*lon, fields.Field(at + 3), 'E'),
+                        nmea::ApplyHemisphere(*lat, fields.Field(at + 1), 'N'));
+}
+
+}  // namespace
+
+GpsChanges CNmeaInterpreter::InterpretLine(std::string_view line, bool useTarget) {
+  GpsChanges changes;
+  if (m_State.m_nLines == 0) {
+    // The first line may be the tail of a sentence cut by the port's opening.
+    ++m_State.m_nLines;
+    return changes;
+  }
+  // A NUL ends the line's text (receivers pad with them).
+  const std::string_view text = line.substr(0, line.find('\0'));
+  if (text.size() > kMaxLineText || text.size() < kMinLineText) {
+    ++m_State.m_nLines;
+    return changes;
+  }
+  if (!HasTalker(text)) return changes;
+  ++m_State.m_nLines;
+  // A damaged sentence must not move the position.
+  if (!ChecksumHolds(text)) return changes;
+  const nmea::SentenceFields fields(text);
+  if (fields.Count() < 2) return changes;
+  const std::string_view address = *fields.Field(0);
+  if (address == "GLL") {
+    if (SaysFix(address, fields)) TakeFix(fields, {1, 5, 0, 0}, changes);
+  } else if (address == "GGA") {
+    if (SaysFix(address, fields)) TakeFix(fields, {2, 1, 7, 9}, changes);
+  } else if (address == "RMC") {
+    if (SaysFix(address, fields)) TakeFix(fields, {3, 1, 0, 0}, changes);
+  } else if (address == "GNS") {
+    if (SaysFix(address, fields)) TakeFix(fields, {2, 1, 7, 9}, changes);
+  } else if (address == "RMB") {
+    if (useTarget) TakeTarget(fields, changes);
+  } else if (address == "GSV") {
+    CountSatellites(text.substr(1, 2), fields, changes);
+  }
+  return changes;
+}
+
+GpsChanges CNmeaInterpreter::Tick() {
+  GpsChanges changes;
+  if (m_State.m_nFixAge > 0 && --m_State.m_nFixAge == 0) changes.bStaleText = true;
+  return changes;
+}
+
+void CNmeaInterpreter::TakeFix(const nmea::SentenceFields& fields, const FixLayout& layout,
+                               GpsChanges& changes) {
+  // Empty or short coordinates (a receiver without a fix) are no fix.
+  const auto position = ReadPosition(fields, layout.nLatitude);
+  if (!position) return;
+  m_State.m_dLong = position->first;
+  m_State.m_dLat = position->second;
+  m_State.m_nFixAge = kFreshTicks;
+  if (layout.nAltitude != 0) {
+    if (const Field altitude = fields.Field(layout.nAltitude)) m_State.m_dAltitude = nmea::ReadDecimal(*altitude);
+  }
+  if (layout.nSats != 0) {
+    if (const Field sats = fields.Field(layout.nSats)) m_State.m_nSatsInUse = nmea::ReadInteger(*sats);
+  }
+  const Field time = fields.Field(layout.nTime);
+  if (time && time->size() > 5) {
+    // hhmmss[.sss]: the fraction of a second is dropped.
+    const std::string_view t = *time;
+    m_State.m_strUtc = "UTC: ";
+    m_State.m_strUtc.append(t.substr(0, 2)).append(":").append(t.substr(2, 2)).append(":").append(t.substr(4, 2));
+  }
+  changes.bFix = true;
+}
+
+void CNmeaInterpreter::TakeTarget(const nmea::SentenceFields& fields, GpsChanges& changes) {
+  // The destination waypoint; an RMB without an active one has empty fields.
+  const auto position = ReadPosition(fields, 6);
+  if (!position) return;
+  m_State.m_dTargetLong = position->first;
+  m_State.m_dTargetLat = position->second;
+  changes.bTarget = true;
+}
+
+void CNmeaInterpreter::CountSatellites(std::string_view talker, const nmea::SentenceFields& fields,
+                                       GpsChanges& changes) {
+  const std::size_t count = fields.Count();
+  if (count < kGsvFirstBlock) return;
+  const std::size_t blocks = (count - kGsvFirstBlock) / kGsvBlock;
+  const bool hasSignal = (count - kGsvFirstBlock) % kGsvBlock == 1;
+  const std::string_view signal = hasSignal ? *fields.Field(count - 1) : std::string_view();
+  const SignalKey key(std::string(talker), std::string(signal.substr(0, 1)));
+  const int total = nmea::ReadInteger(*fields.Field(1));
+  const int number = nmea::ReadInteger(*fields.Field(2));
+  CSequence& sequence = m_Running[key];
+  if (number == 1) sequence = CSequence{total, 1, {}};
+  // A lost or repeated sentence spoils the sequence until its next start.
+  if (total < 1 || total > kMaxGsvSentences || number != sequence.m_nNext || total != sequence.m_nTotal) {
+    sequence = CSequence{};
+    return;
+  }
+  for (std::size_t block = 0; block < blocks; ++block) {
+    const std::size_t at = kGsvFirstBlock + block * kGsvBlock;
+    const std::string_view satellite = *fields.Field(at);
+    // Receivers write "00" or nothing for a satellite they do not track.
+    if (!satellite.empty() && nmea::ReadInteger(*fields.Field(at + 3)) > 0)
+      sequence.m_Heard.insert(nmea::ReadInteger(satellite));
+  }
+  if (number < total) {
+    ++sequence.m_nNext;
+    return;
+  }
+  m_Complete[key] = std::move(sequence.m_Heard);
+  sequence = CSequence{};
+  PublishHeard();
+  if (m_State.m_nFixAge == 0) changes.bStaleText = true;
+}
+
+void CNmeaInterpreter::PublishHeard() {
+  // A satellite heard on several signals of its constellation counts once.
+  int heard = 0;
+  std::set<int> talkerHeard;
+  const std::string* talker = nullptr;
+  for (const auto& [key, satellites] : m_Complete) {
+    if (talker == nullptr || *talker != key.first) {
+      heard += static_cast<int>(talkerHeard.size());
+      talkerHeard.clear();
+      talker = &key.first;
+    }
+    talkerHeard.insert(satellites.begin(), satellites.end());
+  }
+  m_State.m_nSatsHeard = heard + static_cast<int>(talkerHeard.size());
+}
