@@ -134,7 +134,7 @@ class FixTest(GpsTest):
         self.assertEqual(s.ask("text 1016"), "")
         s.run("tick")
         self.assertEqual(s.ask("text 1016"), "No data")
-        self.send(s, "first\r\n$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n")
+        self.send(s, "first\r\n$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n")
         self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
         s.close()
 
@@ -150,6 +150,10 @@ class FixTest(GpsTest):
         self.assertEqual(s.texts("1016", "1019"), ["", ""])
         s.close()
         self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
+
+
+# What a receiver without a fix sends each second.
+NO_FIX = b"$GPGGA,,,,,,0,00,99.99,,,,,,*48\r\n"
 
 
 class ReplayTest(GpsTest):
@@ -194,9 +198,11 @@ class ReplayTest(GpsTest):
                 problems.append(f"epoch {number} brought a fix, the fix line says {fix_line!r}")
             if since_fix == self.STALE_WITHIN and not fix_line.startswith("only"):
                 problems.append(f"{since_fix} epochs after the fix of epoch {number - since_fix}: {fix_line!r}")
-        # The receiver goes quiet: the fix must turn stale all the same.
+        # The receiver loses its fix but goes on talking: the fix must turn
+        # stale all the same. (A receiver that falls silent says "No data".)
         while since_fix is not None and since_fix < self.STALE_WITHIN:
-            fix_line = self.tick(s)
+            self.receivers[port].write(NO_FIX)
+            fix_line = self.tick(s, f"wait-bytes {len(NO_FIX)}")
             since_fix += 1
         if since_fix is not None and not fix_line.startswith("only"):
             problems.append(f"{since_fix} ticks after the last fix: {fix_line!r}")
