@@ -6,6 +6,8 @@
 
 #include "fltk_view.h"
 #include "posix_frontend.h"
+#include "res/resource.h"
+#include "settings/lang_string.h"
 #include "template_items.h"
 
 #include <FL/Fl.H>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -203,6 +206,39 @@ TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine)
         fltk_view::RefreshFltkView();
         RECT box;
         ASSERT_TRUE(fltk_view::ControlBox(GetDlgItem(hwnd, 1019), &box));
+        fl_font(font.flFont, font.pixelSize);
+        EXPECT_LE(Width(text), box.right - box.left) << text;
+        EXPECT_LE(fl_height(), box.bottom - box.top) << text;
+    }
+    DestroyWindow(hwnd);
+    fltk_view::RefreshFltkView();
+}
+
+// The fix line's longest texts: five-digit and negative altitudes with
+// two-digit satellite counts, the stale line, and why a port gives nothing.
+TEST_P(StatusLineTest, FixLineTextsFitOnOneLine)
+{
+    const Case& c = GetParam();
+    const HMODULE module = GetModuleHandleA(nullptr);
+    const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
+    ASSERT_NE(resource, nullptr);
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+    const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
+                                                     SizeofResource(module, resource), nullptr, AcceptInit, 0);
+    ASSERT_NE(hwnd, nullptr);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    const fltk_view::FltkViewFont font = fltk_view::DialogFont();
+    std::vector<std::string> texts = {"h=99999m   (99 sats)", "h=-9999m   (99 sats)", "only 99 sats"};
+    for (UINT id = IDS_PORT_IN_USE; id <= IDS_PORT_FAILED; ++id) {
+        const CString text = LangStringToAnsi(LoadLangString(id, c.language));
+        ASSERT_FALSE(text.IsEmpty()) << id;
+        texts.emplace_back(text.GetString());
+    }
+    for (const std::string& text : texts) {
+        SetDlgItemTextA(hwnd, 1016, text.c_str());
+        fltk_view::RefreshFltkView();
+        RECT box;
+        ASSERT_TRUE(fltk_view::ControlBox(GetDlgItem(hwnd, 1016), &box));
         fl_font(font.flFont, font.pixelSize);
         EXPECT_LE(Width(text), box.right - box.left) << text;
         EXPECT_LE(fl_height(), box.bottom - box.top) << text;
