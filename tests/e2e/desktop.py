@@ -9,13 +9,21 @@ class PrivateDesktop:
     """Xvfb on a free display number with openbox on it."""
 
     def __init__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
-                                        "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
+        # Xvfb picks a free number itself; when it still fails to start (two
+        # servers taking the same number at once), it is started again.
+        for _ in range(5):
+            read, write = os.pipe()
+            self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                            "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+            os.close(write)
+            with os.fdopen(read) as pipe:
+                number = pipe.readline().strip()
+            if number:
+                break
+            self.server.wait()
+        else:
+            raise AssertionError("Xvfb did not start")
         self.display = ":" + number
         self.saved = os.environ.get("DISPLAY")
         os.environ["DISPLAY"] = self.display
