@@ -1,0 +1,15 @@
+# One include compiled with a library's include path (see CMakeLists.txt).
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/probe.cpp "#include \"${HEADER}\"\n")
+set(flags "")
+foreach(dir ${INCLUDES})
+  list(APPEND flags "-I${dir}")
+endforeach()
+execute_process(COMMAND ${COMPILER} -std=c++17 -E ${flags} ${WORK}/probe.cpp
+  OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE result)
+string(FIND "${errors}" "${HEADER}: No such file" missing)
+if(EXPECTED STREQUAL "FOUND" AND NOT result EQUAL 0)
+  message(FATAL_ERROR "${HEADER} should be reachable:\n${errors}")
+elseif(EXPECTED STREQUAL "MISSING" AND missing EQUAL -1)
+  message(FATAL_ERROR "${HEADER} should not be reachable (result ${result}):\n${errors}")
+endif()
