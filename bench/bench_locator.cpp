@@ -41,7 +41,7 @@ void BM_FullRoundTrip(benchmark::State& state)
             const std::string back = MakeLocator(lon.degrees, lon.minutes, lon.seconds, lon.hemisphere == 0,
                                                  lat.degrees, lat.minutes, lat.seconds, lat.hemisphere == 0,
                                                  position);
-            benchmark::DoNotOptimize(back);
+            // Compared, so the work cannot be dropped; no forced store besides.
             same += SameLocator(back, text);
         }
         if (same != kLocatorCount)
