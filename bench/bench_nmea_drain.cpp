@@ -4,6 +4,7 @@
 // it, cutting lines, interpreting them and showing the fix.
 #include "app/profile_name.h"
 #include "app/tarnik_dlg.h"
+#include "bench/receiver_logs.h"
 #include "platform/winapp.h"
 
 #include <benchmark/benchmark.h>
@@ -14,12 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -28,21 +24,6 @@ int g_master = -1;
 
 // As much as the ring holds without dropping its oldest bytes.
 constexpr std::size_t kBytesPerTick = CReceiveRing::kSize - 1;
-
-// Every log's bytes, logs in name order, each ended by a line end.
-std::string ReceiverLogs() {
-  std::vector<std::filesystem::path> logs;
-  for (const auto& entry : std::filesystem::directory_iterator(TARNIK_NMEA_LOG_DIR))
-    if (entry.path().extension() == ".log") logs.push_back(entry.path());
-  std::sort(logs.begin(), logs.end());
-  std::string all;
-  for (const auto& log : logs) {
-    std::ifstream in(log, std::ios::binary);
-    all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!all.empty() && all.back() != '\n') all += '\n';
-  }
-  return all;
-}
 
 void WriteAll(const char* data, std::size_t size) {
   for (std::size_t done = 0; done < size;) {
@@ -53,7 +34,7 @@ void WriteAll(const char* data, std::size_t size) {
 }
 
 void BM_DrainAndInterpret(benchmark::State& state) {
-  const std::string logs = ReceiverLogs();
+  const std::string logs = ReceiverLogs(TARNIK_NMEA_LOG_DIR);
   if (logs.empty()) {
     state.SkipWithError("no receiver logs in " TARNIK_NMEA_LOG_DIR);
     return;
