@@ -25,6 +25,11 @@ def load(results, executable):
     return {b["name"]: b for b in data.get("benchmarks", []) if "error_occurred" not in b}
 
 
+def find(benchmarks, name):
+    """The result of `name`, whatever options (/iterations:N, /real_time) follow it."""
+    return next((b for n, b in benchmarks.items() if n == name or n.startswith(name + "/")), None)
+
+
 def seconds(bench, key):
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[bench["time_unit"]]
     return bench[key] * scale
@@ -62,13 +67,13 @@ def main():
     def add(what, ours, peer, ratio, goal):
         rows.append((what, ours, peer, ratio, goal))
 
-    ours, peer = locator.get("BM_FullRoundTrip"), hamlib.get("BM_HamlibFullRoundTrip")
+    ours, peer = find(locator, "BM_FullRoundTrip"), find(hamlib, "BM_HamlibFullRoundTrip")
     if ours and peer:
         a, b = seconds(ours, "cpu_time"), seconds(peer, "cpu_time")
         add(f"round trip, all {LOCATORS:,} locators", f"{a * 1e3:.0f} ms", f"{b * 1e3:.0f} ms (Hamlib)",
             b / a, 200)
 
-    ours, peer = locator.get("BM_ComputePath"), hamlib.get("BM_HamlibQrb")
+    ours, peer = find(locator, "BM_ComputePath"), find(hamlib, "BM_HamlibQrb")
     if ours and peer:
         a, b = seconds(ours, "cpu_time"), seconds(peer, "cpu_time")
         add("ComputePath with texts vs qrb, random pairs", f"{a * 1e9:.0f} ns", f"{b * 1e9:.0f} ns (qrb)",
@@ -76,7 +81,7 @@ def main():
 
     # The interpreter core alone: tarnik_bench_nmea_core, benchmark BM_InterpretLogs
     # with a "lines/s" counter over the same logs.
-    ours = core.get("BM_InterpretLogs")
+    ours = find(core, "BM_InterpretLogs")
     if ours:
         rate = ours["lines/s"]
         add("interpreter core, every log line", f"{rate / 1e3:,.0f} k lines/s",
@@ -85,13 +90,13 @@ def main():
         add("interpreter core, every log line", "not built", f"{gpsdecode / 1e3:,.0f} k lines/s (gpsdecode)",
             None, 20)
 
-    ours = drain.get("BM_DrainAndInterpret/iterations:42/real_time")
+    ours = find(drain, "BM_DrainAndInterpret")
     if ours:
         rate = ours["lines/s"]
         add("drain + interpreter + dialog, every log line", f"{rate / 1e3:,.0f} k lines/s",
             f"{gpsdecode / 1e3:,.0f} k lines/s (gpsdecode)", rate / gpsdecode, 10)
 
-    ours = next((b for name, b in reader.items() if name.startswith("BM_ReaderCpuWhileStreaming")), None)
+    ours = find(reader, "BM_ReaderCpuWhileStreaming")
     if ours:
         add("reader CPU at 4800 baud", f"{ours['reader_cpu_pct']:.3f}% of a core", "-", None, "< 0.1%")
 
