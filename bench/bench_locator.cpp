@@ -1,3 +1,4 @@
+#include "bench/random_paths.h"
 #include "locator/dms.h"
 #include "locator/locator.h"
 #include "locator/path.h"
@@ -5,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +41,7 @@ void BM_FullRoundTrip(benchmark::State& state)
             const std::string back = MakeLocator(lon.degrees, lon.minutes, lon.seconds, lon.hemisphere == 0,
                                                  lat.degrees, lat.minutes, lat.seconds, lat.hemisphere == 0,
                                                  position);
-            benchmark::DoNotOptimize(back);
+            // Compared, so the work cannot be dropped; no forced store besides.
             same += SameLocator(back, text);
         }
         if (same != kLocatorCount)
@@ -50,19 +52,15 @@ void BM_FullRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_FullRoundTrip)->Unit(benchmark::kMillisecond);
 
-// A few paths that take each of the distance formats.
+// Both texts for pseudo-random pairs, the same pairs as the peer's qrb.
 void BM_ComputePath(benchmark::State& state)
 {
-    const Position from = LocatorCentre("JO50AA");
-    const Position targets[] = {
-        LocatorCentre("KO85UR"), LocatorCentre("JO50LL"), LocatorCentre("JO50CC"),
-        LocatorCentre("JO50BA"), LocatorCentre("QF56OD"), {from.lon + 10, from.lat},
-    };
+    const std::vector<BenchPath> paths = RandomPaths();
     std::size_t i = 0;
     for (auto _ : state) {
-        const Position& to = targets[i];
-        i = i + 1 == std::size(targets) ? 0 : i + 1;
-        PathTexts texts = ComputePath(from.lon, from.lat, to.lon, to.lat);
+        const BenchPath& path = paths[i];
+        i = i + 1 == paths.size() ? 0 : i + 1;
+        PathTexts texts = ComputePath(path.from.lon, path.from.lat, path.to.lon, path.to.lat);
         benchmark::DoNotOptimize(texts);
     }
     state.SetItemsProcessed(state.iterations());

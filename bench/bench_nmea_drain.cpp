@@ -1,8 +1,10 @@
 // Lines per second through the dialog's one-second drain and the NMEA
-// interpreter: a pseudo-terminal receiver fills the reader's ring, then one
-// timer tick drains it, cutting lines and interpreting them.
+// interpreter, over every line of the receiver logs in the tree: a
+// pseudo-terminal receiver fills the reader's ring, then one timer tick drains
+// it, cutting lines, interpreting them and showing the fix.
 #include "app/profile_name.h"
 #include "app/tarnik_dlg.h"
+#include "bench/receiver_logs.h"
 #include "platform/winapp.h"
 
 #include <benchmark/benchmark.h>
@@ -10,10 +12,9 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -21,37 +22,39 @@ namespace {
 CTarnikDlg* g_dialog = nullptr;
 int g_master = -1;
 
-// A second of a busy receiver: fixes, satellites and a waypoint.
-std::string SampleBurst() {
-  return "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n"
-         "$GPGLL,5026.2600,N,03027.5100,E,101531,A*2C\r\n"
-         "$GPGSV,3,1,12,05,40,083,30,07,40,083,31,09,40,083,,11,40,083,32*70\r\n"
-         "$GPGSV,3,2,12,13,40,083,30,15,40,083,31,17,40,083,,19,40,083,32*70\r\n"
-         "$GPGSV,3,3,12,21,40,083,30,23,40,083,31,25,40,083,,27,40,083,32*70\r\n"
-         "$GPRMC,101530.00,A,5026.2500,N,03027.5000,E,0.0,0.0,221226,,,A*6C\r\n"
-         "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20\r\n";
-}
+// As much as the ring holds without dropping its oldest bytes.
+constexpr std::size_t kBytesPerTick = CReceiveRing::kSize - 1;
 
-void WriteAll(const std::string& data) {
-  for (std::size_t done = 0; done < data.size();) {
-    const ssize_t n = ::write(g_master, data.data() + done, data.size() - done);
+void WriteAll(const char* data, std::size_t size) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = ::write(g_master, data + done, size - done);
     if (n <= 0) std::abort();
     done += static_cast<std::size_t>(n);
   }
 }
 
 void BM_DrainAndInterpret(benchmark::State& state) {
-  // Just under the ring's 16,384 bytes, in whole bursts.
-  const std::string burst = SampleBurst();
-  std::string block;
-  while (block.size() + burst.size() < 16000) block += burst;
-  const int linesPerBlock = 7 * static_cast<int>(block.size() / burst.size());
+  const std::string logs = ReceiverLogs(TARNIK_NMEA_LOG_DIR);
+  if (logs.empty()) {
+    state.SkipWithError("no receiver logs in " TARNIK_NMEA_LOG_DIR);
+    return;
+  }
   g_dialog->m_bUseGpsTarget = TRUE;
+  std::size_t offset = 0;
+  double lines = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    WriteAll(block);
-    for (int wait = 0; g_dialog->m_Com.Pending() < static_cast<int>(block.size()); ++wait) {
+    // The logs over and over, one ring's worth per tick; a line cut at the
+    // end of a tick is finished by the next.
+    const std::size_t size = std::min(kBytesPerTick, logs.size() - offset);
+    const char* const chunk = logs.data() + offset;
+    offset = offset + size == logs.size() ? 0 : offset + size;
+    lines += static_cast<double>(std::count(chunk, chunk + size, '\n'));
+    WriteAll(chunk, size);
+    for (int wait = 0; g_dialog->m_Com.Pending() < static_cast<int>(size); ++wait) {
       if (wait > 20000) {
+        std::fprintf(stderr, "tick at %zu: %d of %zu bytes arrived\n", static_cast<std::size_t>(chunk - logs.data()),
+                     g_dialog->m_Com.Pending(), size);
         state.SkipWithError("the receiver's bytes did not arrive");
         return;
       }
@@ -60,10 +63,13 @@ void BM_DrainAndInterpret(benchmark::State& state) {
     state.ResumeTiming();
     g_dialog->SendMessage(WM_TIMER, 1, 0);
   }
-  state.counters["lines/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * linesPerBlock, benchmark::Counter::kIsRate);
+  state.counters["lines/s"] = benchmark::Counter(lines, benchmark::Counter::kIsRate);
+  state.counters["lines"] = lines;
 }
-BENCHMARK(BM_DrainAndInterpret)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The reader hands a pseudo-terminal's bytes over in pauses of 100 ms, so
+// each tick waits a few of them untimed: a fixed count of ticks, two passes
+// over the logs' 331 KB, keeps the run short.
+BENCHMARK(BM_DrainAndInterpret)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(42);
 
 class BenchApp : public CWinApp {
 public:

@@ -2,13 +2,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 // The bytes received from the port on their way from the reader thread to
 // the window thread. The writer never moves the read index: when the ring
 // overflows, a stored byte that lands the write index on the read index makes
 // the ring read as empty, so the oldest 16,384 unread bytes are dropped at
 // once and reading resumes with what arrives afterwards.
+// A lock for sections of a few nanoseconds (one byte) to a microsecond (one
+// batch of the reader): the window thread takes it once per byte, and a
+// mutex's lock and unlock cost more than the drain's own work on the byte.
+class CSpinLock
+{
+public:
+    void lock()
+    {
+        while (m_bHeld.exchange(true, std::memory_order_acquire)) {
+            while (m_bHeld.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+        }
+    }
+    void unlock() { m_bHeld.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_bHeld{false};
+};
+
 class CReceiveRing
 {
 public:
@@ -28,5 +49,5 @@ private:
     uint8_t m_Ring[kSize] = {};
     int32_t m_nWrite = 0;
     int32_t m_nRead = 0;
-    std::mutex m_cs;
+    CSpinLock m_cs;
 };

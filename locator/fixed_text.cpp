@@ -15,17 +15,50 @@ constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000};
 // Below this the mantissa times 1000 fits in 64 bits with room to spare.
 constexpr double kLargestExact = 1e15;
 
+// "00" to "99": two digits per division.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Digits of `number` (at least `minimumDigits`, zeros in front) written
+// backwards from `end`; returns where they begin.
+char* WriteDigitsBackwards(char* end, std::uint64_t number, int minimumDigits)
+{
+    char* out = end;
+    // 32-bit division where the number allows: every distance and direction.
+    while (number > 0xFFFFFFFFu) {
+        const std::uint64_t pair = number % 100;
+        number /= 100;
+        out -= 2;
+        std::memcpy(out, kDigitPairs + 2 * pair, 2);
+    }
+    auto small = static_cast<std::uint32_t>(number);
+    while (small >= 100) {
+        const std::uint32_t pair = small % 100;
+        small /= 100;
+        out -= 2;
+        std::memcpy(out, kDigitPairs + 2 * pair, 2);
+    }
+    if (small >= 10) {
+        out -= 2;
+        std::memcpy(out, kDigitPairs + 2 * small, 2);
+    } else {
+        *--out = static_cast<char>('0' + small);
+    }
+    while (end - out < minimumDigits)
+        *--out = '0';
+    return out;
+}
+
 char* WriteDigits(char* out, std::uint64_t number, int minimumDigits)
 {
     char digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0 || count < minimumDigits);
-    while (count > 0)
-        *out++ = digits[--count];
-    return out;
+    char* const end = digits + sizeof digits;
+    const char* const begin = WriteDigitsBackwards(end, number, minimumDigits);
+    const auto count = static_cast<std::size_t>(end - begin);
+    std::memcpy(out, begin, count);
+    return out + count;
 }
 
 // |value| * 10^decimals rounded to the nearest integer, ties to even, exactly:
@@ -67,9 +100,14 @@ char* WriteFixed(char* out, double value, int decimals, const char* decimalPoint
     const std::uint64_t unit = kPowersOfTen[decimals];
     out = WriteDigits(out, scaled / unit, 1);
     if (decimals > 0) {
-        const std::size_t pointLength = std::strlen(decimalPoint);
-        std::memcpy(out, decimalPoint, pointLength);
-        out = WriteDigits(out + pointLength, scaled % unit, decimals);
+        if (decimalPoint[0] != '\0' && decimalPoint[1] == '\0') {
+            *out++ = decimalPoint[0];  // every locale but a few
+        } else {
+            const std::size_t pointLength = std::strlen(decimalPoint);
+            std::memcpy(out, decimalPoint, pointLength);
+            out += pointLength;
+        }
+        out = WriteDigits(out, scaled % unit, decimals);
     }
     return out;
 }

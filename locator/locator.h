@@ -50,15 +50,19 @@ inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east,
     position = Position{static_cast<ArcSeconds>(lon), static_cast<ArcSeconds>(lat)};
 
     // Counted from 180 W and 90 S, so both are positive and div/mod are plain.
+    // Field and square come from one division by the square's size (a field
+    // is ten squares), the subsquare from what is left.
     const unsigned x = static_cast<unsigned>(lon + 648000);
     const unsigned y = static_cast<unsigned>(lat + 324000);
+    const unsigned xSquares = x / 7200;
+    const unsigned ySquares = y / 3600;
     const char text[6] = {
-        static_cast<char>('A' + x / 72000),
-        static_cast<char>('A' + y / 36000),
-        static_cast<char>('0' + x % 72000 / 7200),
-        static_cast<char>('0' + y % 36000 / 3600),
-        static_cast<char>('A' + x % 7200 / 300),
-        static_cast<char>('A' + y % 3600 / 150),
+        static_cast<char>('A' + xSquares / 10),
+        static_cast<char>('A' + ySquares / 10),
+        static_cast<char>('0' + xSquares % 10),
+        static_cast<char>('0' + ySquares % 10),
+        static_cast<char>('A' + (x - xSquares * 7200) / 300),
+        static_cast<char>('A' + (y - ySquares * 3600) / 150),
     };
     return std::string(text, sizeof text);
 }

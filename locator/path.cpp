@@ -36,7 +36,8 @@ double ArcCosine(double x)
 // even across the 180th meridian.
 double ReducedLongitudeDifference(ArcSeconds difference)
 {
-    difference = std::fmod(difference, kFullCircle);
+    if (!(std::fabs(difference) < kFullCircle))  // fmod would return any smaller value as it is
+        difference = std::fmod(difference, kFullCircle);
     if (difference > kHalfCircle)
         difference -= kFullCircle;
     else if (difference <= -kHalfCircle)
@@ -52,7 +53,7 @@ char* Append(char* out, const char* text)
 }
 
 // "%.Nf km (%.Nf miles)" with N chosen by the kilometres alone.
-std::string DistanceText(double kilometres, double miles)
+PathText DistanceText(double kilometres, double miles)
 {
     const int decimals = kilometres > 100 ? 0 : kilometres > 10 ? 1 : kilometres > 1 ? 2 : 3;
     const char* point = decimals > 0 ? std::localeconv()->decimal_point : "";
@@ -61,16 +62,16 @@ std::string DistanceText(double kilometres, double miles)
     end = Append(end, " km (");
     end = WriteFixed(end, miles, decimals, point);
     end = Append(end, " miles)");
-    return std::string(text, end);
+    return PathText(text, end);
 }
 
 // "%.0f Deg"
-std::string DirectionText(double degrees)
+PathText DirectionText(double degrees)
 {
     char text[kFixedTextCapacity + 8];
     char* end = WriteFixed(text, degrees, 0, "");
     end = Append(end, " Deg");
-    return std::string(text, end);
+    return PathText(text, end);
 }
 
 }  // namespace

@@ -12,12 +12,8 @@ HWND GetDlgItem(HWND dialog, int id)
         SetLastErrorValue(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    for (HWND child : window->children) {
-        const WindowPtr control = LookupWindow(child);
-        if (control && static_cast<int>(control->id) == id)
-            return child;
-    }
-    return nullptr;
+    // One lock for the whole search: DDX and every SetDlgItemText come here.
+    return FindChildById(*window, id);
 }
 
 int GetDlgCtrlID(HWND hwnd)

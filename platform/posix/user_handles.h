@@ -5,9 +5,10 @@
 
 #include "win32_types.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace posix_user {
@@ -16,6 +17,9 @@ namespace posix_user {
 // collides with one of another kind, and are never reused.
 UINT_PTR NextHandleValue();
 
+// Lookups are the hot path (every message and window call makes one), so the
+// table is one vector kept in issue order, which is ascending order too:
+// a binary search without hashing, and Handles() is a plain copy.
 template <typename Object>
 class HandleTable {
 public:
@@ -23,44 +27,69 @@ public:
 
     UINT_PTR Add(Pointer object)
     {
-        const UINT_PTR value = NextHandleValue();
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_objects.emplace(value, std::move(object));
-        m_order.push_back(value);
+        // Issued under the lock, so that values enter the vector in order.
+        const UINT_PTR value = NextHandleValue();
+        m_entries.emplace_back(value, std::move(object));
         return value;
     }
     Pointer Find(UINT_PTR value) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_objects.find(value);
-        return found == m_objects.end() ? nullptr : found->second;
+        const auto found = Position(value);
+        return found == m_entries.end() ? nullptr : found->second;
+    }
+    // The first of `handles` whose object satisfies `test`, under one lock;
+    // a null handle if none.
+    template <typename Handle, typename Test>
+    Handle FindFirst(const std::vector<Handle>& handles, Test test) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const Handle handle : handles) {
+            const auto found = Position(reinterpret_cast<UINT_PTR>(handle));
+            if (found != m_entries.end() && test(*found->second))
+                return handle;
+        }
+        return Handle{};
     }
     void Remove(UINT_PTR value)
     {
         Pointer gone;  // released outside the lock
         std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_objects.find(value);
-        if (found == m_objects.end())
+        const auto found = Position(value);
+        if (found == m_entries.end())
             return;
         gone = std::move(found->second);
-        m_objects.erase(found);
-        for (auto it = m_order.begin(); it != m_order.end(); ++it)
-            if (*it == value) {
-                m_order.erase(it);
-                break;
-            }
+        m_entries.erase(found);
     }
     // Live handles in the order they were issued.
     std::vector<UINT_PTR> Handles() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_order;
+        std::vector<UINT_PTR> values;
+        values.reserve(m_entries.size());
+        for (const auto& entry : m_entries)
+            values.push_back(entry.first);
+        return values;
     }
 
 private:
+    using Entries = std::vector<std::pair<UINT_PTR, Pointer>>;
+
+    typename Entries::const_iterator Position(UINT_PTR value) const
+    {
+        const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), value,
+                                            [](const auto& entry, UINT_PTR v) { return entry.first < v; });
+        return found != m_entries.end() && found->first == value ? found : m_entries.end();
+    }
+    typename Entries::iterator Position(UINT_PTR value)
+    {
+        const auto found = std::as_const(*this).Position(value);
+        return m_entries.begin() + (found - m_entries.cbegin());
+    }
+
     mutable std::mutex m_mutex;
-    std::unordered_map<UINT_PTR, Pointer> m_objects;
-    std::vector<UINT_PTR> m_order;
+    Entries m_entries;
 };
 
 template <typename Handle>

@@ -87,6 +87,8 @@ WindowPtr LookupWindow(HWND hwnd);
 // error otherwise.
 WindowPtr LookupOwnWindow(HWND hwnd);
 std::vector<HWND> AllTopLevelWindows();
+// The first live child of `parent` with the control id, or nothing.
+HWND FindChildById(const Window& parent, int id);
 
 // --- Per-thread state ------------------------------------------------------
 struct ThreadState {

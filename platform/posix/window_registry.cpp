@@ -4,6 +4,7 @@
 #include "win32_base.h"
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -19,10 +20,14 @@ HandleTable<Window>& Windows()
     return table;
 }
 
+// Copy on write: a notification takes the current list with one reference
+// count, without copying it, and a listener may add or remove listeners
+// while it runs.
 struct Listeners {
+    using List = std::vector<std::pair<int, PosixChangeListener>>;
     std::mutex mutex;
     int nextId = 1;
-    std::vector<std::pair<int, PosixChangeListener>> entries;
+    std::shared_ptr<const List> entries = std::make_shared<const List>();
 };
 
 Listeners& ChangeListeners()
@@ -59,6 +64,11 @@ WindowPtr LookupOwnWindow(HWND hwnd)
         return nullptr;
     }
     return window;
+}
+
+HWND FindChildById(const Window& parent, int id)
+{
+    return Windows().FindFirst(parent.children, [id](const Window& child) { return static_cast<int>(child.id) == id; });
 }
 
 std::vector<HWND> AllTopLevelWindows()
@@ -130,12 +140,12 @@ std::vector<HWND> DescendantsDepthFirst(HWND parent)
 
 void NotifyChange(HWND hwnd, PosixWindowChange change)
 {
-    std::vector<std::pair<int, PosixChangeListener>> entries;
+    std::shared_ptr<const Listeners::List> entries;
     {
         std::lock_guard<std::mutex> lock(ChangeListeners().mutex);
         entries = ChangeListeners().entries;
     }
-    for (auto& entry : entries)
+    for (const auto& entry : *entries)
         entry.second(hwnd, change);
 }
 
@@ -166,7 +176,9 @@ int PosixAddChangeListener(PosixChangeListener listener)
     auto& listeners = posix_user::ChangeListeners();
     std::lock_guard<std::mutex> lock(listeners.mutex);
     const int id = listeners.nextId++;
-    listeners.entries.emplace_back(id, std::move(listener));
+    auto entries = std::make_shared<posix_user::Listeners::List>(*listeners.entries);
+    entries->emplace_back(id, std::move(listener));
+    listeners.entries = std::move(entries);
     return id;
 }
 
@@ -174,9 +186,11 @@ void PosixRemoveChangeListener(int id)
 {
     auto& listeners = posix_user::ChangeListeners();
     std::lock_guard<std::mutex> lock(listeners.mutex);
-    for (auto it = listeners.entries.begin(); it != listeners.entries.end(); ++it)
+    auto entries = std::make_shared<posix_user::Listeners::List>(*listeners.entries);
+    for (auto it = entries->begin(); it != entries->end(); ++it)
         if (it->first == id) {
-            listeners.entries.erase(it);
+            entries->erase(it);
+            listeners.entries = std::move(entries);
             return;
         }
 }
