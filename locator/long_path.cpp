@@ -112,10 +112,10 @@ PathTexts LongPathTexts(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon
     end = WriteFixed(end, figures.miles, 0, "");
     end = Append(end, " miles)");
     PathTexts texts;
-    texts.distance.assign(text, end);
+    texts.distance = PathText(text, end);
     if (!std::isnan(figures.bearing)) {
         end = Append(WriteFixed(text, figures.bearing, 0, ""), " Deg");
-        texts.direction.assign(text, end);
+        texts.direction = PathText(text, end);
     }
     return texts;
 }

@@ -32,6 +32,8 @@ public:
 
     friend bool operator==(const PathText& text, std::string_view other) { return text.view() == other; }
     friend bool operator!=(const PathText& text, std::string_view other) { return text.view() != other; }
+    friend bool operator==(std::string_view other, const PathText& text) { return text.view() == other; }
+    friend bool operator!=(std::string_view other, const PathText& text) { return text.view() != other; }
     friend std::ostream& operator<<(std::ostream& out, const PathText& text) { return out << text.view(); }
 
 private:

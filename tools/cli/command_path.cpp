@@ -31,8 +31,8 @@ CJsonLine PlaceJson(Position place)
 CJsonLine WayJson(const PathTexts& texts, const PathFigures& figures)
 {
   return CJsonLine()
-      .Text("distance", texts.distance)
-      .Text("direction", texts.direction)
+      .Text("distance", texts.distance.view())
+      .Text("direction", texts.direction.view())
       .Number("km", figures.kilometres, 3)
       .Number("miles", figures.miles, 3)
       .Number("bearing", figures.bearing, 2);
@@ -40,7 +40,9 @@ CJsonLine WayJson(const PathTexts& texts, const PathFigures& figures)
 
 std::string WayLine(const char* label, const PathTexts& texts)
 {
-  return std::string(label) + ": " + texts.distance + (texts.direction.empty() ? "" : ", " + texts.direction);
+  std::string line = std::string(label) + ": " + std::string(texts.distance.view());
+  if (!texts.direction.empty()) line += ", " + std::string(texts.direction.view());
+  return line;
 }
 
 int RunPath(const CCommandArgs& args, CCliOutput& output)
