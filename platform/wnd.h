@@ -39,6 +39,9 @@ public:
                                 BOOL deep = TRUE, BOOL onlyPermanent = FALSE) const;
 
   void SetWindowText(LPCSTR text);
+  // Texts that may carry any script (the language strings): these reach a
+  // Unicode window without passing through the ANSI code page.
+  void SetWindowText(LPCWSTR text);
   int GetWindowText(LPSTR text, int size) const;
   void GetWindowText(CString& text) const;
   int GetWindowTextLength() const;
