@@ -8,7 +8,7 @@ CAboutBox::CAboutBox() : CLangDialog(IDD_ABOUTBOX, nullptr) {
   CProfileInt language;
   language.SetEntry("Interface", "Language");
   language.Read(0);
-  m_wLanguage = language.m_nValue != 0 ? 1049 : 1024;
+  m_wLanguage = LanguageOfFlag(language.m_nValue);
 }
 
 const MessageMap* CAboutBox::GetMessageMap() const {

@@ -10,8 +10,6 @@ namespace {
 
 constexpr UINT_PTR kDrainTimer = 1;
 constexpr UINT kDrainPeriodMs = 1000;
-constexpr WORD kRussian = 1049;
-constexpr WORD kUserDefault = 1024;
 
 }  // namespace
 
@@ -20,7 +18,7 @@ CTarnikDlg::CTarnikDlg(CWnd* parent) : CLangDialog(IDD_TARNIK_DIALOG, parent) {
   m_hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
   m_Russian.SetEntry("Interface", "Language");
   m_Russian.Read(0);
-  m_wLanguage = m_Russian.m_nValue != 0 ? kRussian : kUserDefault;
+  m_wLanguage = LanguageOfFlag(m_Russian.m_nValue);
 }
 
 CTarnikDlg::~CTarnikDlg() {

@@ -19,16 +19,15 @@ UINT CheckState(int flag) { return MF_BYCOMMAND | (flag != 0 ? MF_CHECKED : MF_U
 void CTarnikDlg::AddSystemMenuEntries() {
   CMenu* menu = GetSystemMenu(FALSE);
   if (menu == nullptr) return;
-  const CString language = LangStringToAnsi(LoadLangString(IDS_RUSSIAN, m_wLanguage));
-  if (!language.IsEmpty()) {
+  // Appended as wide text, so that they read right whatever the ANSI code page.
+  if (const auto language = LoadLangString(IDS_RUSSIAN, m_wLanguage)) {
     menu->AppendMenu(MF_SEPARATOR);
-    menu->AppendMenu(MF_STRING, IDM_LANGUAGE, language);
+    menu->AppendMenu(MF_STRING, IDM_LANGUAGE, language.get());
     menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
   }
-  const CString about = LangStringToAnsi(LoadLangString(IDS_ABOUTBOX, m_wLanguage));
-  if (!about.IsEmpty()) {
+  if (const auto about = LoadLangString(IDS_ABOUTBOX, m_wLanguage)) {
     menu->AppendMenu(MF_SEPARATOR);
-    menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
+    menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.get());
   }
 }
 

@@ -46,17 +46,23 @@ const MessageMap* CDialog::GetMessageMap() const {
 }
 
 int CDialog::DoModal() {
-  LPCDLGTEMPLATEA dialogTemplate = m_lpDialogTemplate;
-  HGLOBAL templateHandle = m_hDialogTemplate;
   const HINSTANCE instance = AfxGetResourceHandle();
-  if (m_lpszTemplateName) {
-    if (const HRSRC resource = ::FindResourceA(instance, m_lpszTemplateName, RT_DIALOG)) {
-      templateHandle = ::LoadResource(instance, resource);
-    }
-  }
-  if (templateHandle) dialogTemplate = static_cast<LPCDLGTEMPLATEA>(::LockResource(templateHandle));
+  const LPCDLGTEMPLATEA dialogTemplate = LoadTemplate(instance);
   if (!dialogTemplate) return -1;
   return RunModalFromTemplate(dialogTemplate, instance);
+}
+
+WORD CDialog::GetTemplateLanguage() const { return MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL); }
+
+LPCDLGTEMPLATEA CDialog::LoadTemplate(HINSTANCE instance) const {
+  LPCDLGTEMPLATEA dialogTemplate = m_lpDialogTemplate;
+  HGLOBAL templateHandle = m_hDialogTemplate;
+  if (m_lpszTemplateName) {
+    const HRSRC resource = ::FindResourceExA(instance, RT_DIALOG, m_lpszTemplateName, GetTemplateLanguage());
+    if (resource) templateHandle = ::LoadResource(instance, resource);
+  }
+  if (templateHandle) dialogTemplate = static_cast<LPCDLGTEMPLATEA>(::LockResource(templateHandle));
+  return dialogTemplate;
 }
 
 HWND CDialog::PreModal() {
@@ -83,7 +89,9 @@ int CDialog::RunModalFromTemplate(LPCDLGTEMPLATEA dialogTemplate, HINSTANCE inst
   m_bContinueModal = true;
   bool wasActive = false;
   try {
-    const HWND created = ::CreateDialogIndirectParamA(instance, dialogTemplate, parent, &DialogProc,
+    // A Unicode window: the template's texts reach the screen as they are,
+    // whatever the ANSI code page.
+    const HWND created = ::CreateDialogIndirectParamW(instance, dialogTemplate, parent, &DialogProc,
                                                       reinterpret_cast<LPARAM>(this));
     if (created && m_bContinueModal) RunModalLoop((GetStyle() & DS_NOIDLEMSG) != 0);
     if (m_hWnd) {
@@ -119,7 +127,7 @@ int CDialog::RunModalLoop(BOOL noIdleMessages) {
     showOnIdle = false;
   };
   while (m_bContinueModal) {
-    while (idle && m_bContinueModal && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+    while (idle && m_bContinueModal && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
       show();
       if (!noIdleMessages && parent && idleCount == 0) {
         ::SendMessageA(parent, WM_ENTERIDLE, kIdleFromDialogBox, reinterpret_cast<LPARAM>(m_hWnd));
@@ -127,7 +135,7 @@ int CDialog::RunModalLoop(BOOL noIdleMessages) {
       if (!app || !app->OnModalIdle(this, idleCount++)) idle = false;
     }
     while (m_bContinueModal) {
-      if (!::GetMessageA(&msg, nullptr, 0, 0)) {
+      if (!::GetMessageW(&msg, nullptr, 0, 0)) {
         // WM_QUIT belongs to the outer loop: leave it for that one.
         ::PostQuitMessage(static_cast<int>(msg.wParam));
         m_nModalResult = -1;
@@ -137,14 +145,14 @@ int CDialog::RunModalLoop(BOOL noIdleMessages) {
       const BOOL consumed = app ? app->PreTranslateMessage(&msg) : PreTranslateMessage(&msg);
       if (!consumed) {
         ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+        ::DispatchMessageW(&msg);
       }
       if (msg.message == kSystemTimerMessage || msg.message == WM_SYSKEYDOWN) show();
       if (WakesIdle(msg, lastMouse)) {
         idle = true;
         idleCount = 0;
       }
-      if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) break;
+      if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) break;
     }
   }
   m_bInModalLoop = false;
@@ -186,7 +194,7 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
   if (!m_hWnd || !IsInputMessage(msg->message)) return FALSE;
-  return ::IsDialogMessageA(m_hWnd, msg);
+  return ::IsDialogMessageW(m_hWnd, msg);
 }
 
 void CDialog::OnHandlerException() { EndDialog(-1); }

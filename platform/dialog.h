@@ -35,6 +35,12 @@ public:
 protected:
   const MessageMap* GetMessageMap() const override;
 
+  // The language the template of m_lpszTemplateName is looked up in; the
+  // neutral language lets the resource loader choose.
+  virtual WORD GetTemplateLanguage() const;
+  // The template DoModal runs: the named resource in GetTemplateLanguage(),
+  // else the one given in memory; null when there is none.
+  LPCDLGTEMPLATEA LoadTemplate(HINSTANCE instance) const;
   // The whole modal run from a loaded template: parent disabled, window
   // created, modal loop, window hidden and destroyed, parent re-enabled.
   int RunModalFromTemplate(LPCDLGTEMPLATEA dialogTemplate, HINSTANCE instance);

@@ -4,6 +4,10 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR idNewItem, LPCSTR text) {
   return ::AppendMenuA(m_hMenu, flags, idNewItem, text);
 }
 
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR idNewItem, LPCWSTR text) {
+  return ::AppendMenuW(m_hMenu, flags, idNewItem, text);
+}
+
 UINT CMenu::CheckMenuItem(UINT id, UINT check) {
   return static_cast<UINT>(::CheckMenuItem(m_hMenu, id, check));
 }

@@ -55,10 +55,10 @@ int CWinApp::ExitInstance() { return 0; }
 
 int CWinApp::Run() {
   MSG msg{};
-  while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
     if (!PreTranslateMessage(&msg)) {
       ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
+      ::DispatchMessageW(&msg);
     }
   }
   const int exitCode = ExitInstance();

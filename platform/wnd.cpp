@@ -78,8 +78,10 @@ HWND CWnd::Detach() {
 
 BOOL CWnd::SubclassWindow(HWND hwnd) {
   if (!::IsWindow(hwnd) || !Attach(hwnd)) return FALSE;
+  // A wide procedure keeps a Unicode window Unicode: an ANSI one would pass
+  // every text through the ANSI code page.
   m_pfnSuper = reinterpret_cast<WNDPROC>(
-      ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StandardWindowProc)));
+      ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StandardWindowProc)));
   return TRUE;
 }
 
@@ -89,7 +91,7 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 
 HWND CWnd::UnsubclassWindow() {
   if (m_hWnd && m_pfnSuper) {
-    ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
   }
   m_pfnSuper = nullptr;
   return Detach();
@@ -98,7 +100,7 @@ HWND CWnd::UnsubclassWindow() {
 void CWnd::ReleaseWindow() {
   // The window is gone: only hand the original procedure back if nobody
   // subclassed it after us.
-  const auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC));
+  const auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC));
   if (current == &StandardWindowProc) {
     UnsubclassWindow();
   } else {
@@ -109,7 +111,7 @@ void CWnd::ReleaseWindow() {
 
 LRESULT CALLBACK CWnd::StandardWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* wnd = FromHandlePermanent(hwnd);
-  if (!wnd) return ::DefWindowProcA(hwnd, message, wParam, lParam);
+  if (!wnd) return ::DefWindowProcW(hwnd, message, wParam, lParam);
   LRESULT result = 0;
   // No exception may unwind through the system's frames.
   try {
@@ -150,8 +152,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (m_pfnSuper) return ::CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
-  return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+  if (m_pfnSuper) return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
+  return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() {
@@ -183,6 +185,11 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 }
 
 void CWnd::SetWindowText(LPCSTR text) { ::SetWindowTextA(m_hWnd, text ? text : ""); }
+
+void CWnd::SetWindowText(LPCWSTR text) {
+  static const WCHAR empty[] = {0};
+  ::SetWindowTextW(m_hWnd, text ? text : empty);
+}
 
 int CWnd::GetWindowText(LPSTR text, int size) const { return ::GetWindowTextA(m_hWnd, text, size); }
 

@@ -39,6 +39,9 @@ public:
                                 BOOL deep = TRUE, BOOL onlyPermanent = FALSE) const;
 
   void SetWindowText(LPCSTR text);
+  // Texts that may carry any script (the language strings): these reach a
+  // Unicode window without passing through the ANSI code page.
+  void SetWindowText(LPCWSTR text);
   int GetWindowText(LPSTR text, int size) const;
   void GetWindowText(CString& text) const;
   int GetWindowTextLength() const;
@@ -70,6 +73,9 @@ public:
   // TRUE when the message was consumed and must not be dispatched.
   virtual BOOL PreTranslateMessage(MSG* msg);
 
+  // The class library's windows are Unicode windows: a text parameter
+  // reaches WindowProc and the handlers as UTF-16 on Windows (the system
+  // converts what an ANSI caller sent), as UTF-8 on Linux.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   // The default processing of the message being handled.
   LRESULT Default();

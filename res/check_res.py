@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Checks a compiled Tarnik.res against the resource tables: every dialog's
-style, size, caption, font and controls (order, ids, classes, styles,
-positions, texts), the string table, the port lists' bytes, the icon and the
-version.
+"""Checks a compiled Tarnik.res, or the resources linked into Tarnik.exe,
+against the resource tables: every dialog's style, size, caption, font and
+controls (order, ids, classes, styles, positions, texts), the string table,
+the port lists' bytes, the icon, the version and the manifest.
 
-    check_res.py Tarnik.res [--dump]
+    check_res.py Tarnik.res|Tarnik.exe [--dump]
 
 Exits non-zero and names every difference when the file does not match.
 """
 import struct
 import sys
+import xml.etree.ElementTree as ElementTree
 
 WS_POPUP, WS_CHILD, WS_VISIBLE, WS_DISABLED = 0x80000000, 0x40000000, 0x10000000, 0x08000000
 WS_CAPTION, WS_BORDER, WS_VSCROLL, WS_SYSMENU = 0x00C00000, 0x00800000, 0x00200000, 0x00080000
@@ -21,7 +22,7 @@ BS_PUSHBUTTON, BS_DEFPUSHBUTTON, BS_AUTOCHECKBOX, BS_GROUPBOX, BS_AUTORADIOBUTTO
 SS_LEFT, SS_ICON, SS_NOPREFIX = 0, 3, 0x80
 CBS_DROPDOWNLIST = 3
 BUTTON, EDIT, STATIC, COMBOBOX = 0x80, 0x81, 0x82, 0x85
-RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_DLGINIT = 3, 5, 6, 14, 16, 240
+RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST, RT_DLGINIT = 3, 5, 6, 14, 16, 24, 240
 EN, RU = 1033, 1049
 STATIC_ID = -1
 
@@ -152,6 +153,51 @@ def parse_res(data):
         if data_size or rtype:
             resources[(rtype, name, language)] = data[start:start + data_size]
         pos = (start + data_size + 3) // 4 * 4
+    return resources
+
+
+def parse_pe(data):
+    """The resources of a PE executable, as parse_res gives them."""
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    if data[pe:pe + 4] != b"PE\0\0":
+        raise ValueError("not a PE file")
+    sections, optional_size = struct.unpack_from("<H12xH", data, pe + 6)
+    optional = pe + 24
+    magic = struct.unpack_from("<H", data, optional)[0]
+    directories = optional + (96 if magic == 0x10B else 112)
+    resource_rva, _ = struct.unpack_from("<II", data, directories + 2 * 8)
+    table = []
+    for n in range(sections):
+        _, size, rva, raw_size, raw = struct.unpack_from("<8sIIII", data, optional + optional_size + 40 * n)
+        table.append((rva, max(size, raw_size), raw))
+
+    def offset(rva):
+        for start, size, raw in table:
+            if start <= rva < start + size:
+                return raw + rva - start
+        raise ValueError(f"RVA {rva:#x} outside every section")
+
+    base = offset(resource_rva)
+
+    def name_of(value):
+        if value & 0x80000000 == 0:
+            return value
+        at = base + (value & 0x7FFFFFFF)
+        length = struct.unpack_from("<H", data, at)[0]
+        return data[at + 2:at + 2 + 2 * length].decode("utf-16-le")
+
+    def entries(at):
+        named, ids = struct.unpack_from("<HH", data, base + at + 12)
+        for n in range(named + ids):
+            yield struct.unpack_from("<II", data, base + at + 16 + 8 * n)
+
+    resources = {}
+    for rtype, types in entries(0):
+        for name, names in entries(types & 0x7FFFFFFF):
+            for language, leaf in entries(names & 0x7FFFFFFF):
+                rva, size = struct.unpack_from("<II", data, base + leaf)
+                start = offset(rva)
+                resources[(name_of(rtype), name_of(name), language)] = data[start:start + size]
     return resources
 
 
@@ -327,7 +373,49 @@ def check(resources):
         c.equal("version signature", hex(signature), hex(0xFEEF04BD))
         c.equal("file version", (fms >> 16, fms & 0xFFFF, fls >> 16, fls & 0xFFFF), (1, 0, 1, 1))
         c.equal("product version", (pms >> 16, pms & 0xFFFF, pls >> 16, pls & 0xFFFF), (1, 0, 1, 1))
+    check_manifest(c, resources.get((RT_MANIFEST, 1, EN)))
     return c.errors
+
+
+ASM_V1, ASM_V3 = "urn:schemas-microsoft-com:asm.v1", "urn:schemas-microsoft-com:asm.v3"
+COMPATIBILITY = "urn:schemas-microsoft-com:compatibility.v1"
+SETTINGS_2005 = "http://schemas.microsoft.com/SMI/2005/WindowsSettings"
+SETTINGS_2016 = "http://schemas.microsoft.com/SMI/2016/WindowsSettings"
+# Vista, 7, 8, 8.1, 10 and 11.
+SUPPORTED_OS = {"{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+                "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+                "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}
+
+
+def check_manifest(c, manifest):
+    if manifest is None:
+        c.errors.append("manifest missing")
+        return
+    try:
+        root = ElementTree.fromstring(manifest)
+    except ElementTree.ParseError as error:
+        c.errors.append(f"manifest is not XML: {error}")
+        return
+    ns = {"v1": ASM_V1, "v3": ASM_V3, "compat": COMPATIBILITY, "s2005": SETTINGS_2005, "s2016": SETTINGS_2016}
+    c.equal("manifest root", root.tag, f"{{{ASM_V1}}}assembly")
+    identity = root.find("v1:assemblyIdentity", ns)
+    c.equal("manifest identity", None if identity is None else
+            (identity.get("name"), identity.get("version"), identity.get("processorArchitecture")),
+            ("Tarnik", "1.0.1.1", "x86"))
+    controls = [(a.get("name"), a.get("version"), a.get("publicKeyToken"))
+                for a in root.findall("v1:dependency/v1:dependentAssembly/v1:assemblyIdentity", ns)]
+    c.equal("manifest common controls", controls,
+            [("Microsoft.Windows.Common-Controls", "6.0.0.0", "6595b64144ccf1df")])
+    settings = "v3:application/v3:windowsSettings/"
+    aware = root.find(settings + "s2005:dpiAware", ns)
+    awareness = root.find(settings + "s2016:dpiAwareness", ns)
+    c.equal("manifest dpiAware", None if aware is None else aware.text, "true/pm")
+    c.equal("manifest dpiAwareness", None if awareness is None else
+            [part.strip() for part in awareness.text.split(",")], ["PerMonitorV2", "PerMonitor"])
+    c.equal("manifest supported OS",
+            {entry.get("Id") for entry in root.findall("compat:compatibility/compat:application/compat:supportedOS", ns)}, SUPPORTED_OS)
+    level = root.find("v3:trustInfo/v3:security/v3:requestedPrivileges/v3:requestedExecutionLevel", ns)
+    c.equal("manifest execution level", None if level is None else level.get("level"), "asInvoker")
 
 
 def dump(resources):
@@ -347,13 +435,15 @@ def main(argv):
         print(__doc__)
         return 2
     with open(argv[0], "rb") as f:
-        resources = parse_res(f.read())
+        data = f.read()
+    resources = parse_pe(data) if data[:2] == b"MZ" else parse_res(data)
     if "--dump" in argv:
         dump(resources)
     errors = check(resources)
     for error in errors:
         print(error)
-    print("Tarnik.res: " + ("OK" if not errors else f"{len(errors)} differences"))
+    name = argv[0].replace("\\", "/").rsplit("/", 1)[-1]
+    print(f"{name}: " + ("OK" if not errors else f"{len(errors)} differences"))
     return 1 if errors else 0
 
 

@@ -53,7 +53,9 @@ shoot() {  # language-flag locale output
 
 run_all() {
   shoot 0 C.UTF-8 "docs/${kind}-english.png"
-  shoot 1 ru_RU.UTF-8 "docs/${kind}-russian.png"
+  # Windows: Russian under the C locale, whose code page (1252) has no
+  # Cyrillic, shows that the texts take the wide path to the screen.
+  if [ "$kind" = windows ]; then shoot 1 C "docs/${kind}-russian.png"; else shoot 1 ru_RU.UTF-8 "docs/${kind}-russian.png"; fi
 }
 
 if [ -z "${DISPLAY:-}" ]; then

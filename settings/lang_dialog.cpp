@@ -1,32 +1,14 @@
 #include "settings/lang_dialog.h"
 
-#include "platform/winapp.h"
-
-namespace {
-constexpr WORD kSystemDefaultLanguage = 2048;
-}
-
 CLangDialog::CLangDialog(UINT templateId, CWnd* parent)
-    : CDialog(templateId, parent), m_wLanguage(kSystemDefaultLanguage) {}
+    : CDialog(templateId, parent), m_wLanguage(kSystemDefault) {}
 
 const MessageMap* CLangDialog::GetMessageMap() const {
   static const MessageMap map{CDialog::GetMessageMap(), {}};
   return &map;
 }
 
-int CLangDialog::DoModal() {
-  LPCDLGTEMPLATEA dialogTemplate = m_lpDialogTemplate;
-  HGLOBAL templateHandle = m_hDialogTemplate;
-  const HINSTANCE module = AfxGetResourceHandle();
-  if (m_lpszTemplateName) {
-    if (const HRSRC resource = ::FindResourceExA(module, RT_DIALOG, m_lpszTemplateName, m_wLanguage)) {
-      templateHandle = ::LoadResource(module, resource);
-    }
-  }
-  if (templateHandle) dialogTemplate = static_cast<LPCDLGTEMPLATEA>(::LockResource(templateHandle));
-  if (!dialogTemplate) return -1;
-  return RunModalFromTemplate(dialogTemplate, module);
-}
+WORD CLangDialog::GetTemplateLanguage() const { return m_wLanguage; }
 
 BOOL CLangDialog::OnInitDialog() {
   const BOOL initialised = m_lpDialogInit

@@ -11,9 +11,17 @@ inline LPCSTR const RT_DLGINIT = MAKEINTRESOURCEA(240);
 
 class CLangDialog : public CDialog {
 public:
+  // The languages a dialog asks for: Russian when the stored language flag
+  // is set, else the user's default (which the resource loader resolves).
+  static constexpr WORD kRussian = MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT);
+  static constexpr WORD kUserDefault = MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT);
+  static constexpr WORD kSystemDefault = MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT);
+  static constexpr WORD LanguageOfFlag(int languageFlag) {
+    return languageFlag != 0 ? kRussian : kUserDefault;
+  }
+
   CLangDialog(UINT templateId, CWnd* parent = nullptr);
 
-  int DoModal() override;
   BOOL OnInitDialog() override;
 
   // The initialisation data of that name in m_wLanguage; none is success.
@@ -26,4 +34,6 @@ public:
 
 protected:
   const MessageMap* GetMessageMap() const override;
+  // DoModal looks the template up in m_wLanguage.
+  WORD GetTemplateLanguage() const override;
 };

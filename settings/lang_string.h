@@ -10,6 +10,8 @@
 std::unique_ptr<WCHAR[]> LoadLangString(UINT id, WORD language);
 
 // The string in the system's ANSI code page; null gives an empty text.
+// Characters outside that code page are lost: a text for the screen goes
+// to the wide calls as it is (CWnd::SetWindowText, CMenu::AppendMenu).
 CString LangStringToAnsi(const WCHAR* text);
 inline CString LangStringToAnsi(const std::unique_ptr<WCHAR[]>& text) {
   return LangStringToAnsi(text.get());

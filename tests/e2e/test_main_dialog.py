@@ -1,6 +1,7 @@
 """End-to-end tests of the main dialog: start, position entry, system menu."""
 import unittest
 
+import resource_script
 from tarnik_session import ENGLISH, RUSSIAN, Session, Target
 
 MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
@@ -242,6 +243,36 @@ class MenuTest(DialogTest):
         s.proc.stdin.close()
         self.assertEqual(s.proc.wait(timeout=60), 0)
         self.assertEqual(self.target.profile_value("GPS", "MyLong"), "109650")
+
+
+class ResourceTextTest(DialogTest):
+    """Every text of both dialogs and of the system menu reads back as the resource script has
+    it, also where the system's code page has no Cyrillic (the C locale: 1252 under Wine)."""
+
+    CASES = [("1", "C", resource_script.RUSSIAN), ("1", RUSSIAN, resource_script.RUSSIAN),
+             ("0", "C", resource_script.ENGLISH)]
+
+    def assert_dialog(self, lines, section, name):
+        caption, texts = resource_script.dialog(section, name)
+        shown = [line.split("\t", 1)[1] for line in lines]
+        self.assertEqual(len(shown), 1 + len(texts), lines)
+        self.assertEqual(shown[0], caption)
+        self.assertEqual([(n, text) for n, text in enumerate(shown[1:]) if texts[n] is not None],
+                         [(n, text) for n, text in enumerate(texts) if text is not None])
+
+    def test_dialogs_menu_and_about_box_read_as_the_script_has_them(self):
+        for flag, lang, section in self.CASES:
+            with self.subTest(language=flag, locale=lang):
+                s = self.start(f"[Interface]\nLanguage={flag}\n", lang)
+                self.assert_dialog(s.run("controls"), section, "IDD_TARNIK_DIALOG")
+                about = s.run("about-controls")
+                self.assertEqual(about[0], "about " + resource_script.dialog(section, "IDD_ABOUTBOX")[0])
+                self.assert_dialog(about[1:], section, "IDD_ABOUTBOX")
+                table = resource_script.strings(section)
+                self.assertEqual(s.run("menu"), [
+                    "separator", f"32\t{table['IDS_RUSSIAN']}\t{flag}",
+                    "separator", f"16\t{table['IDS_ABOUTBOX']}\t0"])
+                self.close(s)
 
 
 if __name__ == "__main__":

@@ -184,6 +184,46 @@ TEST(DialogTest, SystemMenuTakesCheckedEntries) {
   });
 }
 
+// "Вост." and a letter beyond the BMP: neither survives a trip through the
+// ANSI code page of a Western system, so a window or menu that passed its
+// texts through it would read back question marks.
+TEST(DialogTest, WideTextsReachSubclassedWindowsAndTheMenuUnchanged) {
+  static const WCHAR kRussian[] = {0x0412, 0x043E, 0x0441, 0x0442, 0x002E, 0};
+  static const WCHAR kBeyondBmp[] = {0x0417, 0xD83D, 0xDCE1, 0};
+  using Wide = std::basic_string<WCHAR>;
+  auto windowText = [](HWND hwnd) {
+    WCHAR text[32] = {};
+    return Wide(text, static_cast<std::size_t>(::GetWindowTextW(hwnd, text, 32)));
+  };
+  const DialogTemplate dialogTemplate = ProbeTemplate();
+  ProbeDialog dialog(dialogTemplate);
+  RunModal(dialog, [&](CDialog& shown) {
+    auto& probe = static_cast<ProbeDialog&>(shown);
+    for (const WCHAR* text : {kRussian, kBeyondBmp}) {
+      const int changes = probe.m_nEditChanges;
+      probe.m_Edit.SetWindowText(text);
+      EXPECT_EQ(probe.m_nEditChanges, changes + 1);
+      probe.SetWindowText(text);
+      for (HWND hwnd : {probe.m_Edit.m_hWnd, probe.m_hWnd}) {
+        EXPECT_EQ(windowText(hwnd), Wide(text));
+        EXPECT_EQ(::GetWindowTextLengthW(hwnd), static_cast<int>(Wide(text).size()));
+      }
+    }
+    CMenu* const menu = shown.GetSystemMenu(FALSE);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->AppendMenu(MF_STRING, 32, kRussian));
+    WCHAR item[32] = {};
+    EXPECT_EQ(::GetMenuStringW(menu->m_hMenu, 32, item, 32, MF_BYCOMMAND), 5);
+    EXPECT_EQ(Wide(item), Wide(kRussian));
+    // A buffer too short keeps what fits and its terminator.
+    EXPECT_EQ(::GetMenuStringW(menu->m_hMenu, 32, item, 3, MF_BYCOMMAND), 2);
+    EXPECT_EQ(Wide(item), Wide(kRussian, 2));
+    EXPECT_EQ(::GetWindowTextW(probe.m_hWnd, item, 2), 1);
+    EXPECT_EQ(Wide(item), Wide(kBeyondBmp, 1));
+    shown.EndDialog(IDOK);
+  });
+}
+
 TEST(DialogTest, PaintHandlerGetsADeviceContextAndLeavesNothingToPaint) {
   const DialogTemplate dialogTemplate = ProbeTemplate();
   ProbeDialog dialog(dialogTemplate);

@@ -31,9 +31,23 @@ public:
 
 protected:
   LRESULT Record(const char* kind, LPARAM text) {
-    const std::string item = reinterpret_cast<const char*>(text);
+    const std::string item = TextOf(text);
     m_received.push_back(kind + item);
     return item == "reject" ? -1 : 0;
+  }
+  // A Unicode window gets a text parameter as UTF-16 on Windows (the system
+  // converts an ANSI sender's), as UTF-8 on Linux.
+  static std::string TextOf(LPARAM text) {
+#ifdef _WIN32
+    const auto* const wide = reinterpret_cast<const wchar_t*>(text);
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string item(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, item.data(), size, nullptr, nullptr);
+    item.resize(item.size() - 1);
+    return item;
+#else
+    return reinterpret_cast<const char*>(text);
+#endif
   }
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map{CStatic::GetMessageMap(), {

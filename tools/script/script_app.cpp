@@ -19,13 +19,6 @@ void Print(const ScriptCommands::Lines& lines) {
   std::fflush(stdout);
 }
 
-std::string Caption(HWND hwnd) {
-  const int length = ::GetWindowTextLengthA(hwnd);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextA(hwnd, text.data(), length + 1)));
-  return AnsiToUtf8(text);
-}
-
 class CTarnikScriptApp : public CWinApp {
 public:
   CTarnikScriptApp() { m_pszProfileName = kTarnikProfileName; }
@@ -52,7 +45,10 @@ public:
   BOOL OnModalIdle(CDialog* dialog, LONG) override {
     if (dialog != m_pDialog) {
       // Another modal box (the About box): report it and end it with OK.
-      Print({"about " + Caption(dialog->GetSafeHwnd())});
+      Print({"about " + WindowTextUtf8(dialog->GetSafeHwnd())});
+      if (m_commands && m_commands->TakeAboutListing()) {
+        Print(ScriptCommands::ControlLines(dialog->GetSafeHwnd()));
+      }
       ::SendMessageA(dialog->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                      reinterpret_cast<LPARAM>(::GetDlgItem(dialog->GetSafeHwnd(), IDOK)));
       return TRUE;
@@ -76,15 +72,15 @@ private:
   // Handles the messages waiting, as the modal loop would.
   void Pump() {
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_QUIT) {
         ::PostQuitMessage(static_cast<int>(msg.wParam));
         return;
       }
       if (PreTranslateMessage(&msg)) continue;
-      if (m_pDialog != nullptr && ::IsDialogMessageA(m_pDialog->GetSafeHwnd(), &msg)) continue;
+      if (m_pDialog != nullptr && ::IsDialogMessageW(m_pDialog->GetSafeHwnd(), &msg)) continue;
       ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
+      ::DispatchMessageW(&msg);
     }
   }
 

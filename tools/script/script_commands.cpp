@@ -1,6 +1,7 @@
 #include "tools/script/script_commands.h"
 
 #include "app/profile_name.h"
+#include "res/resource.h"
 #include "tools/script/utf8_text.h"
 
 #include <cstdlib>
@@ -11,6 +12,7 @@ namespace {
 constexpr UINT_PTR kDrainTimer = 1;
 // Commands of the system's own entries; the dialog appends below them.
 constexpr UINT kFirstSystemCommand = 0xF000;
+constexpr WPARAM kAboutCommand = IDM_ABOUTBOX;
 
 std::optional<long> ParseNumber(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -18,14 +20,6 @@ std::optional<long> ParseNumber(const std::string& text) {
   const long value = std::strtol(text.c_str(), &end, 10);
   if (*end != '\0') return std::nullopt;
   return value;
-}
-
-std::string WindowText(HWND hwnd) {
-  const int length = ::GetWindowTextLengthA(hwnd);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const int copied = ::GetWindowTextA(hwnd, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return AnsiToUtf8(text);
 }
 
 ScriptCommands::Lines Error(const std::string& what) { return {"error: " + what}; }
@@ -44,6 +38,7 @@ const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
       {"checked", &ScriptCommands::Checked},  {"enabled", &ScriptCommands::Enabled},
       {"sel", &ScriptCommands::Sel},          {"items", &ScriptCommands::Items},
       {"menu", &ScriptCommands::Menu},        {"profile", &ScriptCommands::Profile},
+      {"controls", &ScriptCommands::Controls}, {"about-controls", &ScriptCommands::AboutControls},
       {"close", &ScriptCommands::Close},      {"echo", &ScriptCommands::Echo},
       {"wait-bytes", &ScriptCommands::WaitBytes},
   };
@@ -79,7 +74,8 @@ HWND ScriptCommands::Control(const std::string& id) const {
 ScriptCommands::Lines ScriptCommands::Type(const Args& args) {
   const HWND control = Control(args.word);
   if (control == nullptr) return NoControl(args.word);
-  ::SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf8ToAnsi(args.rest).c_str()));
+  // WM_SETTEXT, as typing raises it; wide, so that any script arrives as typed.
+  ::SetWindowTextW(control, Utf8ToWide(args.rest).c_str());
   return {};
 }
 
@@ -125,7 +121,7 @@ ScriptCommands::Lines ScriptCommands::SysCommand(const Args& args) {
 ScriptCommands::Lines ScriptCommands::Text(const Args& args) {
   const HWND control = Control(args.word);
   if (control == nullptr) return NoControl(args.word);
-  return {WindowText(control)};
+  return {WindowTextUtf8(control)};
 }
 
 ScriptCommands::Lines ScriptCommands::Checked(const Args& args) {
@@ -178,12 +174,29 @@ ScriptCommands::Lines ScriptCommands::Menu(const Args&) {
       lines.emplace_back("separator");
       continue;
     }
-    char text[256] = {};
-    ::GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-    lines.push_back(std::to_string(::GetMenuItemID(menu, i)) + "\t" + AnsiToUtf8(text) + "\t" +
+    const std::string text = MenuTextUtf8(menu, static_cast<UINT>(i));
+    lines.push_back(std::to_string(::GetMenuItemID(menu, i)) + "\t" + text + "\t" +
                     ((state & MF_CHECKED) ? "1" : "0"));
   }
   return lines;
+}
+
+ScriptCommands::Lines ScriptCommands::ControlLines(HWND dialog) {
+  Lines lines{"caption\t" + WindowTextUtf8(dialog)};
+  HWND child = ::GetWindow(dialog, GW_CHILD);
+  for (; child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    lines.push_back(std::to_string(::GetDlgCtrlID(child)) + "\t" + WindowTextUtf8(child));
+  }
+  return lines;
+}
+
+ScriptCommands::Lines ScriptCommands::Controls(const Args&) { return ControlLines(m_hDialog); }
+
+ScriptCommands::Lines ScriptCommands::AboutControls(const Args&) {
+  m_listAbout = true;
+  ::SendMessageA(m_hDialog, WM_SYSCOMMAND, kAboutCommand, 0);
+  m_listAbout = false;
+  return {};
 }
 
 ScriptCommands::Lines ScriptCommands::Profile(const Args&) {

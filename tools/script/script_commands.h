@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ScriptCommands {
@@ -20,6 +21,14 @@ public:
   Lines Execute(const std::string& line);
   // "close" was given: the dialog is being ended.
   bool Closing() const { return m_closing; }
+  // "about-controls" was given: the About box it opens lists its controls.
+  // Asking clears the request.
+  bool TakeAboutListing() { return std::exchange(m_listAbout, false); }
+
+  // The dialog's caption ("caption", a tab and the text), then one line per
+  // control in the template's order: its id, a tab and its text as the user
+  // sees it.
+  static Lines ControlLines(HWND dialog);
 
 private:
   struct Args {
@@ -47,6 +56,8 @@ private:
   Lines Sel(const Args& args);
   Lines Items(const Args& args);
   Lines Menu(const Args& args);
+  Lines Controls(const Args& args);
+  Lines AboutControls(const Args& args);
   Lines Profile(const Args& args);
   Lines Close(const Args& args);
   Lines Echo(const Args& args);
@@ -56,4 +67,5 @@ private:
   std::function<void()> m_pump;
   std::function<int()> m_pending;
   bool m_closing = false;
+  bool m_listAbout = false;
 };

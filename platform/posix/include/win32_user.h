@@ -494,3 +494,44 @@ int ReleaseDC(HWND hwnd, HDC dc);
 // Without a display the text goes to standard error and the result is IDOK.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 BOOL MessageBeep(UINT type);
+
+// --- Wide entry points -------------------------------------------------------
+// Every window of this platform keeps its texts in UTF-8 and takes UTF-8 in
+// its messages, which carries all of Unicode. So a wide function differs from
+// its ANSI twin only in its own text parameters, converted from or to UTF-16;
+// the wide names of functions without text parameters are the ANSI ones.
+using LPCDLGTEMPLATEW = const DLGTEMPLATE*;
+HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate,
+                                HWND parent, DLGPROC dlgProc, LPARAM initParam);
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate,
+                                HWND parent, DLGPROC dlgProc, LPARAM initParam);
+BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
+// Counts and sizes in UTF-16 code units, as on Windows.
+int GetWindowTextW(HWND hwnd, LPWSTR text, int size);
+int GetWindowTextLengthW(HWND hwnd);
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
+int GetMenuStringW(HMENU menu, UINT id, LPWSTR text, int size, UINT flags);
+
+inline LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+inline LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CallWindowProcA(proc, hwnd, message, wParam, lParam);
+}
+inline LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) { return GetWindowLongPtrA(hwnd, index); }
+inline LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
+{
+    return SetWindowLongPtrA(hwnd, index, value);
+}
+inline BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax)
+{
+    return GetMessageA(msg, hwnd, filterMin, filterMax);
+}
+inline BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove)
+{
+    return PeekMessageA(msg, hwnd, filterMin, filterMax, remove);
+}
+inline LRESULT DispatchMessageW(const MSG* msg) { return DispatchMessageA(msg); }
+inline BOOL IsDialogMessageW(HWND dialog, LPMSG msg) { return IsDialogMessageA(dialog, msg); }
