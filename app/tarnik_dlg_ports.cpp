@@ -108,7 +108,7 @@ void CTarnikDlg::ShowPortFailure() {
     case EPortFailure::NoDevice: id = IDS_PORT_NO_DEVICE; break;
     default: break;
   }
-  m_FixText.SetWindowText(LangStringToAnsi(LoadLangString(id, m_wLanguage)));
+  SetLangWindowText(m_FixText.GetSafeHwnd(), LoadLangString(id, m_wLanguage).get());
 }
 
 // Called at each tick before the drain: the ring holds what arrived since
@@ -122,7 +122,7 @@ void CTarnikDlg::NoteReceiving() {
     return;
   }
   if (++m_nQuietTicks == kNoDataTicks) {
-    m_FixText.SetWindowText(LangStringToAnsi(LoadLangString(IDS_PORT_NO_DATA, m_wLanguage)));
+    SetLangWindowText(m_FixText.GetSafeHwnd(), LoadLangString(IDS_PORT_NO_DATA, m_wLanguage).get());
     m_bNoDataShown = true;
   }
 }
