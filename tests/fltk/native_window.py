@@ -109,7 +109,7 @@ class NativeTarnik:
         except (FileNotFoundError, json.JSONDecodeError):
             return Screen("")
 
-    def wait_for(self, condition, what, timeout=10.0, meanwhile=None):
+    def wait_for(self, condition, what, timeout=30.0, meanwhile=None):
         """Polls the screen until condition holds; meanwhile runs between looks."""
         deadline = time.monotonic() + timeout
         while True:

@@ -58,8 +58,12 @@ class DesktopTest(unittest.TestCase):
         for text in ("Б50ББ", "ko 50 fk", "  JO50AA"):
             with self.subTest(text=text):
                 t.key("ctrl+a", "BackSpace")
-                t.type(text)
-                t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == text, "the typed text")
+                # One character at a time: xdotool types a character outside the
+                # keyboard map by remapping a key, which a busy client may read late.
+                for typed in range(1, len(text) + 1):
+                    t.type(text[typed - 1])
+                    t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == text[:typed],
+                               "the typed text")
                 t.key("ctrl+a", "BackSpace")
                 t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == "", "an empty edit")
                 set_clipboard(text)
