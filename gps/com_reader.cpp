@@ -110,7 +110,9 @@ void CComReader::RunThread()
     if (!m_pSource->BeginThread()) {
         ReportThreadFailure();
         m_nPort = -m_nPort;
+        m_Begun.set_value(false);
     } else {
+        m_Begun.set_value(true);
         ReadLoop();
         m_pSource->EndThread();
         m_nPort = 0;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,8 @@ private:
     std::unique_ptr<CPortSource> m_pSource;
     std::unique_ptr<CStopSignal> m_pStop;
     CReceiveRing m_Ring;
+    // Told by the thread once it has begun its work, or given up.
+    std::promise<bool> m_Begun;
     // Set by the thread as its very last act.
     std::atomic<bool> m_bThreadEnded{true};
 #ifdef _WIN32

@@ -27,13 +27,15 @@ std::unique_ptr<CPortSource> MakeStandardSource(const std::string& strName, cons
 int32_t CComReader::StartThread()
 {
     m_bThreadEnded = false;
+    m_Begun = std::promise<bool>();
+    std::future<bool> begun = m_Begun.get_future();
     try {
         m_hThread = std::thread(&CComReader::RunThread, this);
     } catch (...) {
         m_bThreadEnded = true;
         return 4;
     }
-    return 0;
+    return begun.get() ? 0 : 99;
 }
 
 void CComReader::StopThread()

@@ -21,6 +21,7 @@ std::unique_ptr<CPortSource> MakeStandardSource(const std::string& strName, cons
 int32_t CComReader::StartThread()
 {
     m_bThreadEnded = false;
+    m_Begun = std::promise<bool>();
     m_hThread = CreateThread(nullptr, 0, &CComReader::ThreadMain, this, 0, nullptr);
     if (m_hThread == nullptr) {
         m_bThreadEnded = true;
