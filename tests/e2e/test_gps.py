@@ -134,7 +134,7 @@ class FixTest(GpsTest):
         self.assertEqual(s.ask("text 1016"), "")
         s.run("tick")
         self.assertEqual(s.ask("text 1016"), "No data")
-        self.send(s, "first\r\n$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n")
+        self.send(s, "first\r\n$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n")
         self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
         s.close()
 

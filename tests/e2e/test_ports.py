@@ -3,6 +3,7 @@ device folder in the port list, gpsd (the real daemon, run by gpsfake on a
 port of the test's own), reasons when a port will not open, and a receiver
 that vanishes and comes back."""
 import fcntl
+import math
 import os
 import pathlib
 import signal
@@ -13,15 +14,15 @@ import termios
 import time
 import unittest
 
-import nmea_oracle
+import gpsd_oracle
 from receiver import Receiver, map_ports
 from tarnik_session import REPO, TARGET, Session, Target
 
 MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
-GPSMAP_LOG = REPO / "tests" / "data" / "nmea" / "ntpsec-gpsd__GPSmap-76S.log"
-GGA = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*47\r\n"
+FIX_LOG = REPO / "tests" / "data" / "nmea" / "ntpsec-gpsd__firefly-II.log"
+GGA = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n"
 GGA_DMS = ["30", "27", "30", "50", "26", "15"]
-GGA_ELSEWHERE = "$GPGGA,101531.00,4807.0380,N,01131.0000,E,1,08,0.9,545.4,M,,M,,*47\r\n"
+GGA_ELSEWHERE = "$GPGGA,101531.00,4807.0380,N,01131.0000,E,1,08,0.9,545.4,M,,M,,*76\r\n"
 ELSEWHERE_DMS = ["11", "31", "0", "48", "7", "2"]
 BY_ID = "usb-u-blox_AG_u-blox_7-if00"
 NOBODY = 65534
@@ -34,8 +35,15 @@ def free_port():
         return probe.getsockname()[1]
 
 
+def split(value):
+    """Degrees, minutes, seconds and hemisphere index as the dialog shows them."""
+    s = math.trunc(value + 0.5) if value >= 0 else math.trunc(value - 0.5)
+    a = abs(s)
+    return (1 if s <= 0 else 0), a // 3600, (a % 3600) // 60, a % 60
+
+
 def expected_fix_of(log):
-    lon, lat = (nmea_oracle.split(v) for v in nmea_oracle.last_fix(log.read_bytes()))
+    lon, lat = (split(v) for v in gpsd_oracle.last_fix(log.read_bytes()))
     return [str(v) for v in (*lon[1:], *lat[1:])]
 
 
@@ -223,7 +231,7 @@ class GpsdTest(PortsTest):
     def start_gpsd(self, port):
         """gpsd under gpsfake on `port`, replaying a log for as long as it runs;
         returns once gpsd accepts connections."""
-        proc = subprocess.Popen(["gpsfake", "-q", "-P", str(port), "-c", "0.05", str(GPSMAP_LOG)],
+        proc = subprocess.Popen(["gpsfake", "-q", "-P", str(port), "-c", "0.05", str(FIX_LOG)],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         self.cleanups.append(lambda: self.stop_gpsd(proc))
         for _ in range(200):
@@ -251,7 +259,7 @@ class GpsdTest(PortsTest):
 
     def test_fix_through_gpsd_and_back_after_gpsd_restarts(self):
         port = free_port()
-        expected = expected_fix_of(GPSMAP_LOG)
+        expected = expected_fix_of(FIX_LOG)
         gpsd = self.start_gpsd(port)
         self.env["TARNIK_GPSD_PROBE_PORT"] = str(port)
         s = self.start()
