@@ -164,6 +164,8 @@ class ReplayTest(GpsTest):
     profile_lock = threading.Lock()
     # After a log's last fix: the fix turns stale at the fifth tick without one.
     STALE_WITHIN = 6
+    # A port silent this many ticks says "No data".
+    QUIET_TICKS = 5
     TOLERANCE = 1.0  # arc-seconds
 
     def tick(self, s, *before):
@@ -194,11 +196,15 @@ class ReplayTest(GpsTest):
                 problems.append(f"epoch {number} brought a fix, the fix line says {fix_line!r}")
             if since_fix == self.STALE_WITHIN and not fix_line.startswith("only"):
                 problems.append(f"{since_fix} epochs after the fix of epoch {number - since_fix}: {fix_line!r}")
-        # The receiver goes quiet: the fix must turn stale all the same.
+        # The receiver goes quiet: the fix must turn stale all the same, and
+        # after QUIET_TICKS silent ticks the port's "No data" stands instead.
+        quiet = 0
         while since_fix is not None and since_fix < self.STALE_WITHIN:
             fix_line = self.tick(s)
             since_fix += 1
-        if since_fix is not None and not fix_line.startswith("only"):
+            quiet += 1
+        stale = fix_line.startswith("only") or (quiet >= self.QUIET_TICKS and fix_line == "No data")
+        if since_fix is not None and not stale:
             problems.append(f"{since_fix} ticks after the last fix: {fix_line!r}")
         with self.profile_lock:
             rc, _ = s.close()
