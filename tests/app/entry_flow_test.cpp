@@ -25,7 +25,7 @@ void Act(CTarnikDlg& d, const std::vector<Step>& steps) {
   for (const Step& step : steps) {
     if (step.id == kFix) {
       SpendFirstLine(d);
-      Feed(d, "$GPGLL,5030.5000,N,03712.2500,E,101530,A*2C");
+      Feed(d, "$GPGLL,5030.5000,N,03712.2500,E,101530,A*2F");
       d.ShowMyQth();
       continue;
     }
