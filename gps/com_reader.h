@@ -3,26 +3,26 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 
 #include "gps/port_failure.h"
-#include "gps/receive_ring.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include "gps/port_source.h"
-#include <memory>
+#include "gps/receive_ring.h"
+#include "gps/stop_signal.h"
+
+#ifndef _WIN32
 #include <thread>
 #endif
 
 // One port, read by a thread of its own into a receive ring that the owner
-// drains byte by byte. On Linux a port's bytes come from a source chosen at
-// Open by the port's name: a terminal device or gpsd. Nothing is ever
+// drains byte by byte. A port's bytes come from a source chosen at Open by
+// the port's name: a serial device, or on Linux gpsd. Nothing is ever
 // written to a receiver.
 //
 // Open returns 0 when the port is open, otherwise:
-//   1  the read event could not be made       (Linux: the wake-up descriptor)
+//   1  the stop signal or the read event could not be made
 //   2  the write event could not be made      (Windows only)
 //   3  the port could not be opened: no such device, no permission, another
 //      program holds it, or no gpsd answers
@@ -56,10 +56,8 @@ public:
     std::string NameOfPort(int32_t nPort) const;
     // Why the last Open failed; None after one that succeeded.
     EPortFailure Failure() const { return m_eFailure; }
-#ifndef _WIN32
     // Replaces the program's own sources (tests, fuzzers).
     void SetSourceFactory(PortSourceFactory factory) { m_SourceFactory = std::move(factory); }
-#endif
     // Bytes received and not yet handed out.
     int32_t Pending() { return m_Ring.Pending(); }
 
@@ -69,35 +67,29 @@ public:
     std::atomic<int32_t> m_nPort{-1};
 
 private:
+    void RunThread();
+    void ReadLoop();
+    // Platform parts: 0 started, 4 not started, 99 begun and given up.
+    int32_t StartThread();
+    // Waits up to 1.1 s for the thread to end, then ends it by force.
+    void StopThread();
+    static void ReportThreadFailure();
+    void ReleaseHandles();
+
     PortNames m_PortNames;
     EPortFailure m_eFailure = EPortFailure::None;
-#ifdef _WIN32
-    static DWORD WINAPI ThreadMain(LPVOID pParam);
-    void ReadLoop(HANDLE hWaitEvent);
-    void DrainPort();
-    void ReleaseHandles();
-    bool Reopen();
-    bool ApplySettings(HANDLE hCom);
-
-    // Swapped by the reader thread when a vanished device returns.
-    std::atomic<HANDLE> m_hCom{INVALID_HANDLE_VALUE};
-    std::string m_strDevice;
-    DCB m_dcb = {};
-    HANDLE m_hThread = nullptr;
-    CReceiveRing m_Ring;
-    OVERLAPPED m_ovRead = {};
-    OVERLAPPED m_ovWrite = {};
-#else
-    void ReadLoop();
-    bool WaitForStop(int nMs) const;
-    void StopThread();
-    void ReleaseHandles();
-
     PortSourceFactory m_SourceFactory;
     std::unique_ptr<CPortSource> m_pSource;
-    std::thread m_hThread;
+    std::unique_ptr<CStopSignal> m_pStop;
     CReceiveRing m_Ring;
-    // Readable once Close wants the thread to stop.
-    int m_hWake = -1;
+    // Told by the thread once it has begun its work, or given up.
+    std::promise<bool> m_Begun;
+    // Set by the thread as its very last act.
+    std::atomic<bool> m_bThreadEnded{true};
+#ifdef _WIN32
+    static DWORD WINAPI ThreadMain(LPVOID pParam);
+    HANDLE m_hThread = nullptr;
+#else
+    std::thread m_hThread;
 #endif
 };

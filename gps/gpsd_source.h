@@ -3,11 +3,11 @@
 #pragma once
 
 #include "gps/gpsd_lines.h"
-#include "gps/port_source.h"
+#include "gps/polled_source_posix.h"
 
 #include <string>
 
-class CGpsdSource final : public CPortSource
+class CGpsdSource final : public CPolledSource
 {
 public:
     static constexpr const char kDefaultHost[] = "localhost";

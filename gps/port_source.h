@@ -1,16 +1,26 @@
-// Where a POSIX reader's bytes come from: a terminal device, gpsd, or a fake
-// that tests and fuzzers hand in. The reader's thread polls Descriptor()
-// together with its wake-up descriptor and calls Service() when it fires.
+// Where a reader's bytes come from: a serial device, gpsd (Linux), or a fake
+// that tests and fuzzers hand in. The reader's thread calls Receive() in a
+// loop; each call waits for the source's device or the stop signal, however
+// the platform waits, and stores what came into the ring.
 #pragma once
 
 #include "gps/port_failure.h"
 #include "gps/receive_ring.h"
+#include "gps/stop_signal.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include <poll.h>
+// What one Receive() came to.
+enum class EReceive {
+    Stored,  // bytes went into the ring; the thread pauses GatherPauseMs()
+    Idle,    // nothing to do; wait again
+    Failed,  // the wait failed with the device still there; the thread pauses
+    Lost,    // the device or connection is gone; the thread shuts and reconnects
+    Stopped, // the stop signal was raised
+};
 
 class CPortSource
 {
@@ -22,17 +32,24 @@ public:
     virtual EPortFailure Connect() = 0;
     // Lets go of the device; Connect() may follow.
     virtual void Shut() = 0;
-    // -1 while there is nothing to wait on (poll ignores it).
-    virtual int Descriptor() const = 0;
-    virtual short Events() const { return POLLIN; }
-    // Handles what poll reported; false when the device or connection is lost.
-    virtual bool Service(short nRevents, CReceiveRing& ring) = 0;
+    // On the reader thread: one wait for the device, ended early by stop.
+    virtual EReceive Receive(CReceiveRing& ring, const CStopSignal& stop) = 0;
     // How long the thread lets bytes gather after a batch.
     virtual int GatherPauseMs() const { return 0; }
     // Called on the owner's thread before each byte is handed out.
     virtual void BeforeReadByte(CReceiveRing&) {}
-    // For Close: drop modem lines, flush.
+
+    // The reader thread's first and last acts; a source that cannot begin
+    // there makes the reader count as closed.
+    virtual bool BeginThread() { return true; }
+    virtual void EndThread() {}
+    // For Close, on the owner's thread while the reader thread may still be
+    // waiting (or reconnecting): ends a wait the stop signal cannot reach.
+    virtual void Interrupt() {}
+    // For Close once the reader thread has ended: drop modem lines, flush.
     virtual void Quiesce() {}
+    // The reader's Open code for a first Connect() that failed.
+    virtual int32_t OpenCode(EPortFailure eFailure) const { return eFailure == EPortFailure::LineRefused ? 5 : 3; }
 };
 
 // What Open uses to make the source of a port: given the port's name as
@@ -49,6 +66,6 @@ struct SLineSettings {
 using PortSourceFactory =
     std::function<std::unique_ptr<CPortSource>(const std::string& strName, const SLineSettings& line)>;
 
-// The sources the program itself knows: "gpsd", "gpsd:HOST:PORT" or a
-// terminal device's path.
+// The sources the program itself knows: a serial device by its name, and on
+// Linux "gpsd" or "gpsd:HOST:PORT".
 std::unique_ptr<CPortSource> MakeStandardSource(const std::string& strName, const SLineSettings& line);

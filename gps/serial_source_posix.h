@@ -2,11 +2,11 @@
 // line settings; reopened by the same path after it has gone away.
 #pragma once
 
-#include "gps/port_source.h"
+#include "gps/polled_source_posix.h"
 
 #include <string>
 
-class CSerialSource final : public CPortSource
+class CSerialSource final : public CPolledSource
 {
 public:
     CSerialSource(std::string strPath, const SLineSettings& line);

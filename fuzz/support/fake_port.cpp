@@ -22,8 +22,9 @@ public:
     return EPortFailure::None;
   }
   void Shut() override {}
-  int Descriptor() const override { return -1; }
-  bool Service(short, CReceiveRing&) override { return true; }
+  EReceive Receive(CReceiveRing&, const CStopSignal& stop) override {
+    return stop.Wait(-1) ? EReceive::Stopped : EReceive::Idle;
+  }
   void BeforeReadByte(CReceiveRing& ring) override {
     if (g_arrived.empty()) return;
     const auto* bytes = reinterpret_cast<const uint8_t*>(g_arrived.data());
