@@ -1,5 +1,6 @@
-// Combo boxes (drop-down lists), list boxes and ComboBoxEx32: lists of texts
-// with one selection.
+// Combo boxes (drop-down lists), and the item list they share with list boxes
+// and ComboBoxEx32.
+#include "control_list_items.h"
 #include "window_create.h"
 
 #include <algorithm>
@@ -10,8 +11,9 @@
 
 using namespace posix_user;
 
-namespace {
+namespace posix_user::list_items {
 
+namespace {
 
 bool Valid(const ListState& list, WPARAM index)
 {
@@ -22,6 +24,8 @@ int AsInt(WPARAM value)
 {
     return static_cast<int>(static_cast<std::int32_t>(value));
 }
+
+}  // namespace
 
 std::string TextOf(LPARAM text)
 {
@@ -49,6 +53,8 @@ LRESULT Insert(Window& window, int index, const std::string& text)
     NotifyChange(window.handle, PosixWindowChange::State);
     return static_cast<LRESULT>(at);
 }
+
+namespace {
 
 LRESULT Delete(Window& window, WPARAM index)
 {
@@ -90,72 +96,14 @@ LRESULT Find(const ListState& list, WPARAM start, LPARAM text, bool exact)
     return CB_ERR;
 }
 
+}  // namespace
+
 void SetSelection(Window& window, int index)
 {
     if (window.list.selection != index) {
         window.list.selection = index;
         NotifyChange(window.handle, PosixWindowChange::State);
         NotifyChange(window.handle, PosixWindowChange::Text);
-    }
-}
-
-// A selection the user made: Windows reports it even when it did not move.
-void UserSelects(HWND hwnd, Window& combo, int index)
-{
-    SetSelection(combo, index);
-    if (!combo.list.dropped)
-        NotifyParent(hwnd, CBN_SELENDOK);
-    if (IsWindow(hwnd))
-        NotifyParent(hwnd, CBN_SELCHANGE);
-}
-
-void ShowDropDown(HWND hwnd, Window& combo, bool drop, bool accepted = true)
-{
-    if (combo.list.dropped == drop)
-        return;
-    if (drop) {
-        NotifyParent(hwnd, CBN_DROPDOWN);
-        combo.list.dropped = true;
-    } else {
-        combo.list.dropped = false;
-        NotifyParent(hwnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
-        NotifyParent(hwnd, CBN_CLOSEUP);
-    }
-    NotifyChange(hwnd, PosixWindowChange::State);
-}
-
-void ComboKey(HWND hwnd, Window& combo, WPARAM key)
-{
-    const int count = static_cast<int>(combo.list.items.size());
-    const int current = combo.list.selection;
-    int next;
-    switch (key) {
-    case VK_DOWN:
-    case VK_RIGHT: next = current < 0 ? 0 : std::min(current + 1, count - 1); break;
-    case VK_UP:
-    case VK_LEFT: next = current < 0 ? 0 : std::max(current - 1, 0); break;
-    case VK_HOME: next = 0; break;
-    case VK_END: next = count - 1; break;
-    case VK_F4: ShowDropDown(hwnd, combo, !combo.list.dropped); return;
-    case VK_RETURN: ShowDropDown(hwnd, combo, false); return;
-    case VK_ESCAPE: ShowDropDown(hwnd, combo, false, false); return;
-    default: return;
-    }
-    if (count > 0)
-        UserSelects(hwnd, combo, next);
-}
-
-void ComboCharacter(HWND hwnd, Window& combo, WPARAM character)
-{
-    const int c = std::tolower(static_cast<int>(character & 0xFF));
-    const int count = static_cast<int>(combo.list.items.size());
-    for (int step = 1; step <= count; ++step) {
-        const int i = (combo.list.selection + step + count) % count;
-        const std::string& item = combo.list.items[static_cast<std::size_t>(i)];
-        if (!item.empty() && std::tolower(static_cast<unsigned char>(item[0])) == c) {
-            UserSelects(hwnd, combo, i);
-            return;
-        }
     }
 }
 
@@ -218,6 +166,72 @@ bool CommonListMessage(Window& window, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
+}  // namespace posix_user::list_items
+
+namespace {
+
+using namespace posix_user::list_items;
+
+// A selection the user made: Windows reports it even when it did not move.
+void UserSelects(HWND hwnd, Window& combo, int index)
+{
+    SetSelection(combo, index);
+    if (!combo.list.dropped)
+        NotifyParent(hwnd, CBN_SELENDOK);
+    if (IsWindow(hwnd))
+        NotifyParent(hwnd, CBN_SELCHANGE);
+}
+
+void ShowDropDown(HWND hwnd, Window& combo, bool drop, bool accepted = true)
+{
+    if (combo.list.dropped == drop)
+        return;
+    if (drop) {
+        NotifyParent(hwnd, CBN_DROPDOWN);
+        combo.list.dropped = true;
+    } else {
+        combo.list.dropped = false;
+        NotifyParent(hwnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
+        NotifyParent(hwnd, CBN_CLOSEUP);
+    }
+    NotifyChange(hwnd, PosixWindowChange::State);
+}
+
+void ComboKey(HWND hwnd, Window& combo, WPARAM key)
+{
+    const int count = static_cast<int>(combo.list.items.size());
+    const int current = combo.list.selection;
+    int next;
+    switch (key) {
+    case VK_DOWN:
+    case VK_RIGHT: next = current < 0 ? 0 : std::min(current + 1, count - 1); break;
+    case VK_UP:
+    case VK_LEFT: next = current < 0 ? 0 : std::max(current - 1, 0); break;
+    case VK_HOME: next = 0; break;
+    case VK_END: next = count - 1; break;
+    case VK_F4: ShowDropDown(hwnd, combo, !combo.list.dropped); return;
+    case VK_RETURN: ShowDropDown(hwnd, combo, false); return;
+    case VK_ESCAPE: ShowDropDown(hwnd, combo, false, false); return;
+    default: return;
+    }
+    if (count > 0)
+        UserSelects(hwnd, combo, next);
+}
+
+void ComboCharacter(HWND hwnd, Window& combo, WPARAM character)
+{
+    const int c = std::tolower(static_cast<int>(character & 0xFF));
+    const int count = static_cast<int>(combo.list.items.size());
+    for (int step = 1; step <= count; ++step) {
+        const int i = (combo.list.selection + step + count) % count;
+        const std::string& item = combo.list.items[static_cast<std::size_t>(i)];
+        if (!item.empty() && std::tolower(static_cast<unsigned char>(item[0])) == c) {
+            UserSelects(hwnd, combo, i);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 namespace posix_user {
@@ -273,82 +287,6 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return result;
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
-}
-
-LRESULT ComboBoxExProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const WindowPtr combo = LookupOwnWindow(hwnd);
-    if (!combo)
-        return 0;
-    if (message == CBEM_INSERTITEMA) {
-        const auto* item = reinterpret_cast<const COMBOBOXEXITEMA*>(lParam);
-        if (!item)
-            return -1;
-        const std::string text = (item->mask & CBEIF_TEXT) && item->pszText ? item->pszText : "";
-        return Insert(*combo, static_cast<int>(item->iItem), text);
-    }
-    return ComboBoxProc(hwnd, message, wParam, lParam);
-}
-
-LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const WindowPtr list = LookupOwnWindow(hwnd);
-    if (!list)
-        return 0;
-    // The list box messages have the combo box's meaning under other numbers.
-    struct Alias {
-        UINT listMessage;
-        UINT comboMessage;
-    };
-    static const Alias aliases[] = {
-        {LB_INSERTSTRING, CB_INSERTSTRING}, {LB_DELETESTRING, CB_DELETESTRING}, {LB_GETCOUNT, CB_GETCOUNT},
-        {LB_GETCURSEL, CB_GETCURSEL},       {LB_SETCURSEL, CB_SETCURSEL},       {LB_GETTEXT, CB_GETLBTEXT},
-        {LB_GETTEXTLEN, CB_GETLBTEXTLEN},
-    };
-    switch (message) {
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case LB_ADDSTRING: {
-        const std::string text = TextOf(lParam);
-        const int at = (list->style & LBS_SORT) ? static_cast<int>(SortedPosition(list->list, text)) : -1;
-        return Insert(*list, at, text);
-    }
-    case LB_RESETCONTENT:
-        list->list.items.clear();
-        list->list.selection = -1;
-        NotifyChange(hwnd, PosixWindowChange::State);
-        return 0;
-    case WM_KEYDOWN: {
-        const int count = static_cast<int>(list->list.items.size());
-        int next = list->list.selection;
-        if (wParam == VK_DOWN)
-            next = std::min(next + 1, count - 1);
-        else if (wParam == VK_UP)
-            next = std::max(next - 1, 0);
-        else
-            return 0;
-        if (count > 0 && next != list->list.selection) {
-            SetSelection(*list, next);
-            if (list->style & LBS_NOTIFY)
-                NotifyParent(hwnd, LBN_SELCHANGE);
-        }
-        return 0;
-    }
-    default:
-        break;
-    }
-    for (const Alias& alias : aliases)
-        if (alias.listMessage == message) {
-            LRESULT result = 0;
-            CommonListMessage(*list, alias.comboMessage, wParam, lParam, &result);
-            return result;
-        }
-    LRESULT result = 0;
-    if (message == WM_SETFONT || message == WM_GETFONT) {
-        CommonListMessage(*list, message, wParam, lParam, &result);
-        return result;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 }  // namespace posix_user

@@ -12,7 +12,7 @@ HWND GetDlgItem(HWND dialog, int id)
         SetLastErrorValue(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    // One lock for the whole search: DDX and every SetDlgItemText come here.
+    // One lock for the whole search: DDX comes here for every control.
     return FindChildById(*window, id);
 }
 
@@ -28,51 +28,6 @@ LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LP
     return control ? SendMessageA(control, message, wParam, lParam) : 0;
 }
 
-BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text)
-{
-    const HWND control = GetDlgItem(dialog, id);
-    return control ? SetWindowTextA(control, text) : FALSE;
-}
-
-UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int size)
-{
-    const HWND control = GetDlgItem(dialog, id);
-    if (!control) {
-        if (text && size > 0)
-            text[0] = '\0';
-        return 0;
-    }
-    return static_cast<UINT>(GetWindowTextA(control, text, size));
-}
-
-BOOL CheckDlgButton(HWND dialog, int id, UINT check)
-{
-    const HWND control = GetDlgItem(dialog, id);
-    if (!control)
-        return FALSE;
-    SendMessageA(control, BM_SETCHECK, check, 0);
-    return TRUE;
-}
-
-UINT IsDlgButtonChecked(HWND dialog, int id)
-{
-    return static_cast<UINT>(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0));
-}
-
-BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId)
-{
-    const WindowPtr window = LookupWindow(dialog);
-    if (!window)
-        return FALSE;
-    const std::vector<HWND> children = window->children;
-    for (HWND child : children) {
-        const int id = GetDlgCtrlID(child);
-        if (id >= firstId && id <= lastId)
-            SendMessageA(child, BM_SETCHECK, id == checkId ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
-    return TRUE;
-}
-
 BOOL MapDialogRect(HWND dialog, LPRECT rect)
 {
     const WindowPtr window = LookupWindow(dialog);
@@ -84,10 +39,4 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect)
     rect->top = MulDivRounded(rect->top, units.cy, 8);
     rect->bottom = MulDivRounded(rect->bottom, units.cy, 8);
     return TRUE;
-}
-
-LONG GetDialogBaseUnits()
-{
-    const SIZE units = SystemBaseUnits();
-    return MAKELONG(static_cast<WORD>(units.cx), static_cast<WORD>(units.cy));
 }

@@ -25,8 +25,4 @@ LANGID LanguageFromEnvironment() {
 
 }  // namespace
 
-LANGID GetUserDefaultLangID() { return LanguageFromEnvironment(); }
-
-LANGID GetSystemDefaultLangID() { return LanguageFromEnvironment(); }
-
 LANGID GetUserDefaultUILanguage() { return LanguageFromEnvironment(); }

@@ -121,11 +121,6 @@ HMENU GetSystemMenu(HWND hwnd, BOOL revert)
     return window->systemMenu;
 }
 
-BOOL IsMenu(HMENU menu)
-{
-    return Find(menu) ? TRUE : FALSE;
-}
-
 BOOL AppendMenuA(HMENU handle, UINT flags, UINT_PTR idNewItem, LPCSTR text)
 {
     const std::shared_ptr<Menu> menu = Find(handle);

@@ -152,16 +152,6 @@ BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax)
     }
 }
 
-BOOL WaitMessage()
-{
-    MSG msg;
-    if (PeekInternal(&msg, nullptr, 0, 0, false))
-        return TRUE;
-    const auto queue = CurrentQueue();
-    queue->Wait(queue->MillisecondsToNextTimer(MessageFilter{}));
-    return TRUE;
-}
-
 BOOL TranslateMessage(const MSG* msg)
 {
     if (!msg)

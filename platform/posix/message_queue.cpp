@@ -282,18 +282,3 @@ void PosixSetMessageWait(std::function<void(int)> wait, std::function<void()> wa
     hooks.wait = std::move(wait);
     hooks.wake = std::move(wake);
 }
-
-void PosixWakeMessageWait()
-{
-    std::vector<std::shared_ptr<posix_user::MessageQueue>> queues;
-    {
-        auto& hooks = posix_user::Hooks();
-        std::lock_guard<std::mutex> lock(hooks.mutex);
-        for (auto& weak : hooks.queues)
-            if (auto queue = weak.lock())
-                queues.push_back(std::move(queue));
-    }
-    for (auto& queue : queues)
-        queue->Wake();
-    posix_user::CallWakeHook();
-}

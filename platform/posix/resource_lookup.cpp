@@ -164,5 +164,3 @@ DWORD SizeofResource(HMODULE module, HRSRC resource) {
   }
   return entry->size;
 }
-
-BOOL FreeResource(HGLOBAL) { return FALSE; }

@@ -118,12 +118,3 @@ LONG GetWindowLongA(HWND hwnd, int index)
     }
     return static_cast<LONG>(GetWindowLongPtrA(hwnd, index));
 }
-
-LONG SetWindowLongA(HWND hwnd, int index, LONG value)
-{
-    if (PointerSized(index)) {
-        SetLastErrorValue(ERROR_INVALID_INDEX);
-        return 0;
-    }
-    return static_cast<LONG>(SetWindowLongPtrA(hwnd, index, value));
-}

@@ -121,18 +121,3 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
     DeviceContexts().Remove(HandleValue(paint->hdc));
     return TRUE;
 }
-
-HDC GetDC(HWND hwnd)
-{
-    if (hwnd && !LookupOwnWindow(hwnd))
-        return nullptr;
-    return NewDeviceContext(hwnd);
-}
-
-int ReleaseDC(HWND, HDC dc)
-{
-    if (!IsDeviceContext(dc))
-        return 0;
-    DeviceContexts().Remove(HandleValue(dc));
-    return 1;
-}

@@ -259,11 +259,3 @@ HWND GetActiveWindow()
         thread.active = nullptr;
     return thread.active;
 }
-
-BOOL SetForegroundWindow(HWND hwnd)
-{
-    if (!LookupOwnWindow(hwnd))
-        return FALSE;
-    SetActiveWindow(hwnd);
-    return TRUE;
-}

@@ -1,4 +1,4 @@
-// Relations between windows: parents, owners, siblings, enumeration.
+// Relations between windows: parents, owners, siblings.
 #include "window_create.h"
 
 #include <algorithm>
@@ -27,19 +27,9 @@ std::vector<HWND> SiblingsOf(const Window& window)
 
 }  // namespace
 
-DWORD GetCurrentThreadId()
-{
-    return CurrentThreadId();
-}
-
 BOOL IsWindow(HWND hwnd)
 {
     return LookupWindow(hwnd) ? TRUE : FALSE;
-}
-
-BOOL IsChild(HWND parent, HWND hwnd)
-{
-    return IsDescendant(parent, hwnd) ? TRUE : FALSE;
 }
 
 HWND GetParent(HWND hwnd)
@@ -88,40 +78,6 @@ HWND GetWindow(HWND hwnd, UINT relation)
     default:
         return nullptr;
     }
-}
-
-BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam)
-{
-    if (!proc)
-        return FALSE;
-    std::vector<HWND> windows;
-    if (parent) {
-        if (!LookupWindow(parent))
-            return FALSE;
-        windows = DescendantsDepthFirst(parent);
-    } else {
-        windows = AllTopLevelWindows();
-    }
-    for (HWND hwnd : windows)
-        if (IsWindow(hwnd) && !proc(hwnd, lParam))
-            break;
-    return TRUE;
-}
-
-BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC proc, LPARAM lParam)
-{
-    if (!proc)
-        return FALSE;
-    bool any = false;
-    for (HWND top : AllTopLevelWindows()) {
-        const WindowPtr window = LookupWindow(top);
-        if (!window || window->thread != threadId)
-            continue;
-        any = true;
-        if (!proc(top, lParam))
-            return FALSE;
-    }
-    return any ? TRUE : FALSE;
 }
 
 int GetClassNameA(HWND hwnd, LPSTR name, int size)

@@ -202,7 +202,7 @@ TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine)
     ShowWindow(hwnd, SW_SHOWNORMAL);
     const fltk_view::FltkViewFont font = fltk_view::DialogFont();
     for (const char* text : {"UTC: 23:59:59", "From the next start", "Со следующего запуска"}) {
-        SetDlgItemTextA(hwnd, 1019, text);
+        SetWindowTextA(GetDlgItem(hwnd, 1019), text);
         fltk_view::RefreshFltkView();
         RECT box;
         ASSERT_TRUE(fltk_view::ControlBox(GetDlgItem(hwnd, 1019), &box));
@@ -235,7 +235,7 @@ TEST_P(StatusLineTest, FixLineTextsFitOnOneLine)
         texts.emplace_back(text.GetString());
     }
     for (const std::string& text : texts) {
-        SetDlgItemTextA(hwnd, 1016, text.c_str());
+        SetWindowTextA(GetDlgItem(hwnd, 1016), text.c_str());
         fltk_view::RefreshFltkView();
         RECT box;
         ASSERT_TRUE(fltk_view::ControlBox(GetDlgItem(hwnd, 1016), &box));

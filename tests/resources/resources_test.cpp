@@ -213,7 +213,7 @@ TEST(ResourcesLinux, NeutralLanguageFollowsTheLocaleEnvironment) {
     unsetenv("LC_MESSAGES");
     c.lcAll ? setenv("LC_ALL", c.lcAll, 1) : unsetenv("LC_ALL");
     c.lang ? setenv("LANG", c.lang, 1) : unsetenv("LANG");
-    EXPECT_EQ(GetUserDefaultLangID(), c.expected);
+    EXPECT_EQ(GetUserDefaultUILanguage(), c.expected);
     EXPECT_EQ(dialog(0x0400), dialog(c.expected));
     EXPECT_EQ(dialog(0x0800), dialog(c.expected));
   }

@@ -32,7 +32,7 @@ protected:
 
     ButtonTest() : m_template(MakeTemplate()), m_dialog(m_template) { m_dialog.Take(); }
 
-    UINT Check(int id) { return IsDlgButtonChecked(m_dialog.Hwnd(), id); }
+    UINT Check(int id) { return static_cast<UINT>(m_dialog.Send(id, BM_GETCHECK)); }
 
     DialogTemplateBuilder m_template;
     TestDialog m_dialog;
@@ -43,11 +43,9 @@ TEST_F(ButtonTest, SetCheckRaisesNoNotification)
     ASSERT_TRUE(m_dialog.Hwnd());
     m_dialog.Send(kEast, BM_SETCHECK, BST_CHECKED);
     m_dialog.Send(kCheck, BM_SETCHECK, BST_CHECKED);
-    EXPECT_TRUE(CheckDlgButton(m_dialog.Hwnd(), kNorth, BST_CHECKED));
     EXPECT_TRUE(m_dialog.Take().empty());
     EXPECT_EQ(Check(kEast), BST_CHECKED);
     EXPECT_EQ(Check(kCheck), BST_CHECKED);
-    EXPECT_EQ(m_dialog.Send(kNorth, BM_GETCHECK), BST_CHECKED);
     // A push button has no check state; a two-state box caps the value.
     m_dialog.Send(kPush, BM_SETCHECK, BST_CHECKED);
     EXPECT_EQ(Check(kPush), BST_UNCHECKED);
@@ -88,11 +86,6 @@ TEST_F(ButtonTest, ClickingAnAutoRadioChecksItAndClearsOnlyItsGroup)
     m_dialog.Send(kUp, BM_CLICK);
     EXPECT_EQ(m_dialog.Take(), Clicked(kUp, "Up"));
     EXPECT_EQ(Check(kUp), BST_CHECKED);
-
-    EXPECT_TRUE(CheckRadioButton(m_dialog.Hwnd(), kEast, kUp, kWest));
-    EXPECT_EQ(Check(kWest), BST_CHECKED);
-    EXPECT_EQ(Check(kUp), BST_UNCHECKED);
-    EXPECT_TRUE(m_dialog.Take().empty());
 }
 
 TEST_F(ButtonTest, AutoCheckBoxFlipsOnEveryClick)

@@ -121,7 +121,7 @@ TEST(Dialog, InitialisationFocusesTheFirstTabStopAndSelectsItsText)
     std::vector<UINT> order;
     TestDialog dialog(t, nullptr, [&](HWND dlg, UINT message, WPARAM, LPARAM, INT_PTR&) {
         if (message == WM_INITDIALOG)
-            SetDlgItemTextA(dlg, kLocator, "JJ00AA");
+            SetWindowTextA(GetDlgItem(dlg, kLocator), "JJ00AA");
         return false;
     });
     ASSERT_TRUE(dialog.Hwnd());

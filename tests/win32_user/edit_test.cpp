@@ -48,7 +48,7 @@ protected:
 TEST_F(EditTest, SetTextNotifiesSynchronouslyWithTheNewText)
 {
     ASSERT_TRUE(m_dialog.Hwnd());
-    EXPECT_TRUE(SetDlgItemTextA(m_dialog.Hwnd(), kEdit, "KO50FK"));
+    EXPECT_TRUE(SetWindowTextA(GetDlgItem(m_dialog.Hwnd(), kEdit), "KO50FK"));
     const std::vector<Notification> expected = {{kEdit, EN_UPDATE, "KO50FK"},
                                                 {kEdit, EN_CHANGE, "KO50FK"}};
     EXPECT_EQ(m_dialog.Take(), expected);
@@ -56,7 +56,7 @@ TEST_F(EditTest, SetTextNotifiesSynchronouslyWithTheNewText)
     // The same text again still notifies, and so does a read-only edit.
     m_dialog.Send(kEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("KO50FK"));
     EXPECT_EQ(m_dialog.Take(), expected);
-    SetDlgItemTextA(m_dialog.Hwnd(), kReadOnly, "12");
+    SetWindowTextA(GetDlgItem(m_dialog.Hwnd(), kReadOnly), "12");
     EXPECT_EQ(m_dialog.Take(), (std::vector<Notification>{{kReadOnly, EN_UPDATE, "12"},
                                                           {kReadOnly, EN_CHANGE, "12"}}));
     EXPECT_EQ(m_dialog.Send(kReadOnly, WM_GETTEXTLENGTH), 2);
@@ -99,7 +99,7 @@ TEST_F(EditTest, TypingInsertsAtTheCaretAndReplacesTheSelection)
 
 TEST_F(EditTest, SelectionIsOrderedAndClamped)
 {
-    SetDlgItemTextA(m_dialog.Hwnd(), kEdit, "abcdef");
+    SetWindowTextA(GetDlgItem(m_dialog.Hwnd(), kEdit), "abcdef");
     struct Case {
         LPARAM start, end;
         DWORD gotStart, gotEnd;
@@ -119,7 +119,7 @@ TEST_F(EditTest, SelectionIsOrderedAndClamped)
 
 TEST_F(EditTest, ReadOnlyRefusesTypingUntilCleared)
 {
-    SetDlgItemTextA(m_dialog.Hwnd(), kReadOnly, "123");
+    SetWindowTextA(GetDlgItem(m_dialog.Hwnd(), kReadOnly), "123");
     m_dialog.Take();
     m_dialog.Send(kReadOnly, EM_SETSEL, 3, 3);
     Type(kReadOnly, "4\b");
@@ -148,7 +148,7 @@ TEST_F(EditTest, LimitStopsTypingButNotSetText)
         {kEdit, EN_MAXTEXT, "abc"}, {kEdit, EN_UPDATE, "abc"}, {kEdit, EN_CHANGE, "abc"}};
     EXPECT_EQ(m_dialog.Take(), expected);
 
-    SetDlgItemTextA(m_dialog.Hwnd(), kEdit, "longer text");
+    SetWindowTextA(GetDlgItem(m_dialog.Hwnd(), kEdit), "longer text");
     EXPECT_EQ(Text(kEdit), "longer text");
 }
 
@@ -181,9 +181,9 @@ TEST_F(EditTest, MultiByteCharactersAreTypedWhole)
 
 TEST_F(EditTest, GetTextTruncatesToTheBuffer)
 {
-    SetDlgItemTextA(m_dialog.Hwnd(), kEdit, "abcdef");
+    SetWindowTextA(GetDlgItem(m_dialog.Hwnd(), kEdit), "abcdef");
     char buffer[4] = {'x', 'x', 'x', 'x'};
-    EXPECT_EQ(GetDlgItemTextA(m_dialog.Hwnd(), kEdit, buffer, 4), 3u);
+    EXPECT_EQ(GetWindowTextA(m_dialog.Item(kEdit), buffer, 4), 3);
     EXPECT_STREQ(buffer, "abc");
     EXPECT_EQ(m_dialog.Send(kEdit, WM_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer)), 0);
     EXPECT_EQ(GetWindowTextLengthA(m_dialog.Item(kEdit)), 6);

@@ -36,7 +36,7 @@ TEST(FrontEnd, DescribesTheWindowTree)
     EXPECT_EQ(PosixChildWindows(dialog.Hwnd()),
               (std::vector<HWND>{dialog.Item(kLocator), dialog.Item(kUse), dialog.Item(kPorts)}));
 
-    SetDlgItemTextA(dialog.Hwnd(), kLocator, "KO50FK");
+    SetWindowTextA(GetDlgItem(dialog.Hwnd(), kLocator), "KO50FK");
     dialog.Send(kUse, BM_SETCHECK, BST_CHECKED);
     dialog.Send(kPorts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("None"));
     dialog.Send(kPorts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Com1"));

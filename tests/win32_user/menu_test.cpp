@@ -23,7 +23,6 @@ TEST(SystemMenu, HasTheStandardCommandsAndTakesNewEntries)
     TestDialog dialog(t);
     HMENU menu = GetSystemMenu(dialog.Hwnd(), FALSE);
     ASSERT_TRUE(menu);
-    EXPECT_TRUE(IsMenu(menu));
     EXPECT_EQ(GetSystemMenu(dialog.Hwnd(), FALSE), menu);
     for (UINT command : {SC_MOVE, SC_CLOSE})
         EXPECT_NE(GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND), static_cast<UINT>(-1));
@@ -70,7 +69,6 @@ TEST(SystemMenu, WindowWithoutSystemMenuStyleHasNone)
     DialogTemplateBuilder t(true, WS_POPUP | WS_CAPTION, 100, 40, "No menu");
     TestDialog dialog(t);
     EXPECT_EQ(GetSystemMenu(dialog.Hwnd(), FALSE), nullptr);
-    EXPECT_FALSE(IsMenu(reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0x4321))));
     EXPECT_EQ(GetMenuItemCount(nullptr), -1);
 }
 

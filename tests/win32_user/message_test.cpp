@@ -173,9 +173,9 @@ TEST(Messages, WindowDataRoundTrips)
     HWND edit = dialog.Item(kEntry);
     EXPECT_EQ(SetWindowLongPtrA(edit, GWLP_USERDATA, 1234), 0);
     EXPECT_EQ(GetWindowLongPtrA(edit, GWLP_USERDATA), 1234);
-    EXPECT_EQ(SetWindowLongA(edit, GWL_ID, 801), kEntry);
+    EXPECT_EQ(SetWindowLongPtrA(edit, GWL_ID, 801), kEntry);
     EXPECT_EQ(GetDlgItem(dialog.Hwnd(), 801), edit);
-    SetWindowLongA(edit, GWL_STYLE, GetWindowLongA(edit, GWL_STYLE) | ES_READONLY);
+    SetWindowLongPtrA(edit, GWL_STYLE, GetWindowLongA(edit, GWL_STYLE) | ES_READONLY);
     EXPECT_NE(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY, 0);
     EXPECT_EQ(GetWindowLongPtrA(edit, GWLP_HWNDPARENT), reinterpret_cast<LONG_PTR>(dialog.Hwnd()));
     EXPECT_EQ(SetWindowLongPtrA(dialog.Hwnd(), DWLP_MSGRESULT, 5), 0);

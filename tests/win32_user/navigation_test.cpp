@@ -53,7 +53,7 @@ TEST_F(NavigationTest, TabVisitsEnabledVisibleTabStopsInTemplateOrder)
 
 TEST_F(NavigationTest, TabSelectsTheWholeTextOfTheEditItReaches)
 {
-    SetDlgItemTextA(Hwnd(), kSecond, "30 27");
+    SetWindowTextA(GetDlgItem(Hwnd(), kSecond), "30 27");
     m_dialog.Send(kSecond, EM_SETSEL, 0, 0);
     DialogKey(Hwnd(), WM_KEYDOWN, VK_TAB);
     ASSERT_EQ(GetFocus(), Item(kSecond));
@@ -66,15 +66,15 @@ TEST_F(NavigationTest, ArrowsMoveWithinTheGroupAndClickAutoRadios)
     m_dialog.Take();
     DialogKey(Hwnd(), WM_KEYDOWN, VK_DOWN);
     EXPECT_EQ(GetFocus(), Item(kWest));
-    EXPECT_EQ(IsDlgButtonChecked(Hwnd(), kWest), BST_CHECKED);
+    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kWest, BM_GETCHECK, 0, 0), BST_CHECKED);
     std::vector<Notification> seen = m_dialog.Take();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), (Notification{kWest, BN_CLICKED, "&West"}));
     // The disabled South is skipped: the group wraps to East.
     DialogKey(Hwnd(), WM_KEYDOWN, VK_DOWN);
     EXPECT_EQ(GetFocus(), Item(kEast));
-    EXPECT_EQ(IsDlgButtonChecked(Hwnd(), kEast), BST_CHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(Hwnd(), kWest), BST_UNCHECKED);
+    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kEast, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kWest, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(GetNextDlgGroupItem(Hwnd(), Item(kEast), TRUE), Item(kWest));
     EXPECT_EQ(GetNextDlgGroupItem(Hwnd(), Item(kWest), FALSE), Item(kEast));
 }
@@ -91,7 +91,7 @@ TEST_F(NavigationTest, AccessKeysClickTheirButton)
 {
     // Alt+W from an edit.
     DialogKey(Hwnd(), WM_SYSCHAR, 'w');
-    EXPECT_EQ(IsDlgButtonChecked(Hwnd(), kWest), BST_CHECKED);
+    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kWest, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(GetFocus(), Item(kWest));
     std::vector<Notification> seen = m_dialog.Take();
     ASSERT_FALSE(seen.empty());
@@ -102,12 +102,12 @@ TEST_F(NavigationTest, AccessKeysClickTheirButton)
     m_dialog.Take();
     DialogKey(Hwnd(), WM_CHAR, 'e');
     EXPECT_EQ(WindowText(Item(kFirst)), "e");
-    EXPECT_EQ(IsDlgButtonChecked(Hwnd(), kEast), BST_UNCHECKED);
+    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kEast, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     // ... but works as an access key while a button has it.
     SetFocus(Item(kGo));
     m_dialog.Take();
     DialogKey(Hwnd(), WM_CHAR, 'E');
-    EXPECT_EQ(IsDlgButtonChecked(Hwnd(), kEast), BST_CHECKED);
+    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kEast, BM_GETCHECK, 0, 0), BST_CHECKED);
     // A push button's key clicks it; a label's key moves to the control after it.
     m_dialog.Take();
     DialogKey(Hwnd(), WM_SYSCHAR, 'g');

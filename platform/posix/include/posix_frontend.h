@@ -14,7 +14,7 @@
 //     snapshot of each (kind, style, text, check, focus, rectangle, items);
 //   - change listeners, called after each change of a window;
 //   - the message wait: the front end's own event loop in place of
-//     GetMessageA's built-in wait, and a thread-safe wake-up;
+//     GetMessageA's built-in wait;
 //   - dialog font metrics, so that templates are laid out in the front
 //     end's font, and the face and size of a template font;
 //   - icon images as RGBA pixels;
@@ -93,14 +93,12 @@ int PosixAddChangeListener(PosixChangeListener listener);
 void PosixRemoveChangeListener(int id);
 
 // --- Message wait ------------------------------------------------------------
-// GetMessageA and WaitMessage block through this hook when one is set: wait
+// GetMessageA blocks through this hook when one is set: wait
 // for external events for at most timeoutMs milliseconds (-1: no limit) and
 // return; the window manager then looks at its queue again. wake must make a
 // running wait return; it is called from any thread. Pass empty functions to
 // go back to the built-in wait.
 void PosixSetMessageWait(std::function<void(int timeoutMs)> wait, std::function<void()> wake);
-// Thread-safe: makes a blocked GetMessageA look at its queue again.
-void PosixWakeMessageWait();
 
 // --- Dialog fonts --------------------------------------------------------------
 // Dialog base units (average character width and height in pixels) of a

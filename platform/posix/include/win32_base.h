@@ -32,10 +32,7 @@ HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 LPVOID LockResource(HGLOBAL data);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
-BOOL FreeResource(HGLOBAL data);
 
-LANGID GetUserDefaultLangID();
-LANGID GetSystemDefaultLangID();
 LANGID GetUserDefaultUILanguage();
 
 // --- Private profile (INI) files ------------------------------------------

@@ -1,4 +1,5 @@
-// Message boxes: a front end's, or a line on standard error.
+// Message boxes: a front end's, or a line on standard error. The program's one
+// box, a reader thread that cannot start, is raised by the Windows reader only.
 #include "posix_frontend.h"
 #include "win32_user.h"
 
@@ -43,9 +44,4 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     std::fprintf(stderr, "%s: %s\n", shownCaption, shownText);
     std::fflush(stderr);
     return IDOK;
-}
-
-BOOL MessageBeep(UINT)
-{
-    return TRUE;
 }
