@@ -21,8 +21,8 @@ INT_PTR CALLBACK AcceptEverything(HWND, UINT message, WPARAM, LPARAM) { return m
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  posix_user::DialogTemplateData parsed;
-  const bool valid = posix_user::ParseDialogTemplate(data, size, &parsed);
+  tarnik::posix_user::DialogTemplateData parsed;
+  const bool valid = tarnik::posix_user::ParseDialogTemplate(data, size, &parsed);
   const HWND dialog = PosixCreateDialogIndirectParam(::GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(data),
                                                      size, nullptr, AcceptEverything, 0);
   Require(valid || dialog == nullptr, "a refused template made a dialog");

@@ -22,7 +22,7 @@ inline DmsEntry SplitArcSeconds(ArcSeconds value);
 inline DmsEntry SplitWaypointArcSeconds(ArcSeconds value);
 
 // Defined here, small as they are, so that loops over many positions inline them.
-namespace dms_detail {
+namespace tarnik::dms_detail {
 
 // Converting a double outside the int range is undefined; no real position
 // comes close, but a corrupt fix must not crash the dialog.
@@ -46,15 +46,15 @@ inline DmsEntry SplitWholeSeconds(std::int32_t seconds, int hemisphere)
                     static_cast<int>(magnitude % 60)};
 }
 
-}  // namespace dms_detail
+}  // namespace tarnik::dms_detail
 
 inline DmsEntry SplitArcSeconds(ArcSeconds value)
 {
-    const std::int32_t seconds = dms_detail::RoundHalfAwayFromZero(value);
-    return dms_detail::SplitWholeSeconds(seconds, seconds <= 0 ? 1 : 0);
+    const std::int32_t seconds = tarnik::dms_detail::RoundHalfAwayFromZero(value);
+    return tarnik::dms_detail::SplitWholeSeconds(seconds, seconds <= 0 ? 1 : 0);
 }
 
 inline DmsEntry SplitWaypointArcSeconds(ArcSeconds value)
 {
-    return dms_detail::SplitWholeSeconds(dms_detail::RoundHalfAwayFromZero(value), value <= 0 ? 1 : 0);
+    return tarnik::dms_detail::SplitWholeSeconds(tarnik::dms_detail::RoundHalfAwayFromZero(value), value <= 0 ? 1 : 0);
 }

@@ -77,56 +77,56 @@ public:
   virtual BOOL OnCmdMsg(UINT id, UINT code);
 };
 
-namespace message_map_detail {
+namespace tarnik::message_map_detail {
 template <class T, class R, class... Args>
 auto AsTargetMember(R (T::*handler)(Args...)) {
   static_assert(std::is_base_of_v<CCmdTarget, T>, "handlers belong to a CCmdTarget");
   return static_cast<R (CCmdTarget::*)(Args...)>(handler);
 }
-}  // namespace message_map_detail
+}  // namespace tarnik::message_map_detail
 
 // Any message; the handler is void() or LRESULT(WPARAM, LPARAM).
 template <class T>
 MessageMapEntry MapMessage(UINT message, void (T::*handler)()) {
-  return {message, 0, 0, 0, message_map_detail::AsTargetMember(handler)};
+  return {message, 0, 0, 0, tarnik::message_map_detail::AsTargetMember(handler)};
 }
 template <class T>
 MessageMapEntry MapMessage(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM)) {
-  return {message, 0, 0, 0, message_map_detail::AsTargetMember(handler)};
+  return {message, 0, 0, 0, tarnik::message_map_detail::AsTargetMember(handler)};
 }
 template <class T>
 MessageMapEntry MapSysCommand(void (T::*handler)(UINT, LPARAM)) {
-  return {WM_SYSCOMMAND, 0, 0, 0, message_map_detail::AsTargetMember(handler)};
+  return {WM_SYSCOMMAND, 0, 0, 0, tarnik::message_map_detail::AsTargetMember(handler)};
 }
 template <class T>
 MessageMapEntry MapPaint(void (T::*handler)()) {
-  return {WM_PAINT, 0, 0, 0, message_map_detail::AsTargetMember(handler)};
+  return {WM_PAINT, 0, 0, 0, tarnik::message_map_detail::AsTargetMember(handler)};
 }
 template <class T>
 MessageMapEntry MapQueryDragIcon(HCURSOR (T::*handler)()) {
-  return {WM_QUERYDRAGICON, 0, 0, 0, message_map_detail::AsTargetMember(handler)};
+  return {WM_QUERYDRAGICON, 0, 0, 0, tarnik::message_map_detail::AsTargetMember(handler)};
 }
 template <class T>
 MessageMapEntry MapTimer(void (T::*handler)(UINT_PTR)) {
-  return {WM_TIMER, 0, 0, 0, message_map_detail::AsTargetMember(handler)};
+  return {WM_TIMER, 0, 0, 0, tarnik::message_map_detail::AsTargetMember(handler)};
 }
 // WM_COMMAND with code 0: a menu command, or BN_CLICKED of a button.
 template <class T>
 MessageMapEntry MapCommand(UINT id, void (T::*handler)()) {
-  return {WM_COMMAND, 0, id, id, message_map_detail::AsTargetMember(handler)};
+  return {WM_COMMAND, 0, id, id, tarnik::message_map_detail::AsTargetMember(handler)};
 }
 // A control notification (EN_CHANGE, BN_CLICKED, CBN_SELCHANGE, ...).
 template <class T>
 MessageMapEntry MapNotify(UINT code, UINT id, void (T::*handler)()) {
-  return {WM_COMMAND, code, id, id, message_map_detail::AsTargetMember(handler)};
+  return {WM_COMMAND, code, id, id, tarnik::message_map_detail::AsTargetMember(handler)};
 }
 template <class T>
 MessageMapEntry MapNotifyRange(UINT code, UINT firstId, UINT lastId, void (T::*handler)()) {
-  return {WM_COMMAND, code, firstId, lastId, message_map_detail::AsTargetMember(handler)};
+  return {WM_COMMAND, code, firstId, lastId, tarnik::message_map_detail::AsTargetMember(handler)};
 }
 template <class T>
 MessageMapEntry MapNotify(UINT code, UINT id, void (T::*handler)(UINT)) {
-  return {WM_COMMAND, code, id, id, ControlHandler{message_map_detail::AsTargetMember(handler)}};
+  return {WM_COMMAND, code, id, id, ControlHandler{tarnik::message_map_detail::AsTargetMember(handler)}};
 }
 // Handler void() or void(UINT id).
 template <class Handler>

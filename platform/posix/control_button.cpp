@@ -1,7 +1,7 @@
 // Push buttons, check boxes, radio buttons and group boxes.
 #include "window_create.h"
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 
@@ -110,7 +110,7 @@ bool Inside(const Window& window, LPARAM point)
 
 }  // namespace
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -186,4 +186,4 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstdint>
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 
@@ -231,7 +231,7 @@ LRESULT GetSelection(const Window& edit, WPARAM startOut, LPARAM endOut)
 
 }  // namespace
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -290,4 +290,4 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

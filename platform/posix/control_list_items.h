@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-namespace posix_user::list_items {
+namespace tarnik::posix_user::list_items {
 
 std::string TextOf(LPARAM text);
 // Where a sorted list takes a new text: after the equal ones.
@@ -17,4 +17,4 @@ void SetSelection(Window& window, int index);
 // The messages lists of all three kinds answer alike, under CB_* numbers.
 bool CommonListMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
-}  // namespace posix_user::list_items
+}  // namespace tarnik::posix_user::list_items

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <strings.h>
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
-namespace posix_user::list_items {
+namespace tarnik::posix_user::list_items {
 
 namespace {
 
@@ -166,11 +166,11 @@ bool CommonListMessage(Window& window, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-}  // namespace posix_user::list_items
+}  // namespace tarnik::posix_user::list_items
 
 namespace {
 
-using namespace posix_user::list_items;
+using namespace tarnik::posix_user::list_items;
 
 // A selection the user made: Windows reports it even when it did not move.
 void UserSelects(HWND hwnd, Window& combo, int index)
@@ -234,7 +234,7 @@ void ComboCharacter(HWND hwnd, Window& combo, WPARAM character)
 
 }  // namespace
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -289,4 +289,4 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

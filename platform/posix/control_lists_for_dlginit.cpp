@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-using namespace posix_user::list_items;
+using namespace tarnik::posix_user::list_items;
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 LRESULT ComboBoxExProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -85,4 +85,4 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

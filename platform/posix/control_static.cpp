@@ -2,9 +2,9 @@
 #include "icon_store.h"
 #include "window_create.h"
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -36,4 +36,4 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

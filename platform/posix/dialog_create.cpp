@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 namespace {
 
@@ -172,18 +172,18 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, st
     return IsWindow(hwnd) ? hwnd : nullptr;
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
 HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, HWND parent,
                                 DLGPROC dlgProc, LPARAM initParam)
 {
-    return posix_user::CreateDialogFromTemplate(instance, dialogTemplate, SIZE_MAX, parent, dlgProc, initParam,
+    return tarnik::posix_user::CreateDialogFromTemplate(instance, dialogTemplate, SIZE_MAX, parent, dlgProc, initParam,
                                                 false);
 }
 
 HWND PosixCreateDialogIndirectParam(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, std::size_t size,
                                     HWND parent, DLGPROC dlgProc, LPARAM initParam)
 {
-    return posix_user::CreateDialogFromTemplate(instance, dialogTemplate, size, parent, dlgProc, initParam,
+    return tarnik::posix_user::CreateDialogFromTemplate(instance, dialogTemplate, size, parent, dlgProc, initParam,
                                                 false);
 }

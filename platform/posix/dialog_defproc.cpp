@@ -3,7 +3,7 @@
 #include "dialog_manager.h"
 #include "window_object.h"
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 
@@ -121,7 +121,7 @@ bool ReturnsItsResultDirectly(UINT message)
 
 }  // namespace
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 void DialogSetFocus(HWND, HWND control)
 {
@@ -159,7 +159,7 @@ void RestoreDialogFocus(HWND dialog)
         SetFocus(target);
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
 LRESULT DefDlgProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -7,7 +7,7 @@
 #include <map>
 #include <tuple>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 namespace {
 
@@ -82,11 +82,11 @@ SIZE SystemBaseUnits()
     return {8, 16};
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
 void PosixSetFontMetrics(PosixFontMetrics metrics)
 {
-    auto& fonts = posix_user::Fonts();
+    auto& fonts = tarnik::posix_user::Fonts();
     std::lock_guard<std::mutex> lock(fonts.mutex);
     fonts.metrics = std::move(metrics);
     // Fonts met from now on are measured anew.
@@ -95,7 +95,7 @@ void PosixSetFontMetrics(PosixFontMetrics metrics)
 
 bool PosixDescribeFont(HFONT font, std::string* faceName, int* pointSize)
 {
-    const auto info = posix_user::Fonts().table.Find(posix_user::HandleValue(font));
+    const auto info = tarnik::posix_user::Fonts().table.Find(tarnik::posix_user::HandleValue(font));
     if (!info)
         return false;
     if (faceName)

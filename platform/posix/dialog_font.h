@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 // One handle per face, size, weight and slant, kept for the process.
 HFONT TemplateFont(const std::string& faceName, int pointSize, int weight, bool italic);
@@ -14,4 +14,4 @@ SIZE BaseUnitsOf(HFONT font);
 // Of the system font, for dialogs without a font of their own.
 SIZE SystemBaseUnits();
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -3,7 +3,7 @@
 #include "dialog_manager.h"
 #include "window_object.h"
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 HWND GetDlgItem(HWND dialog, int id)
 {

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 // Builds a dialog from a template of size bytes (unknown: SIZE_MAX). A modal
 // dialog disables its owner, which EndDialog or the end of the run enables.
@@ -24,4 +24,4 @@ void FollowDefaultButton(HWND dialog, HWND focus);
 // The dialog's window that holds the focus when it is activated again.
 void RestoreDialogFocus(HWND dialog);
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 

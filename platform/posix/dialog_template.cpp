@@ -2,7 +2,7 @@
 
 #include "win32_user.h"
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 namespace {
 
@@ -200,4 +200,4 @@ bool ParseDialogTemplate(const void* data, std::size_t size, DialogTemplateData*
     return true;
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 // A name in a template: absent, an ordinal, or a string.
 struct TemplateName {
@@ -54,4 +54,4 @@ bool ParseDialogTemplate(const void* data, std::size_t size, DialogTemplateData*
 // UTF-16 (little-endian code units) to UTF-8; unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(const std::u16string& text);
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -14,7 +14,7 @@
 #include <string>
 #include <tuple>
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 namespace {
 
@@ -166,9 +166,9 @@ bool IconSize(HICON icon, SIZE* size)
     return true;
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
 const PosixIconImage* PosixGetIconImage(HICON icon, int size)
 {
-    return posix_user::BestImage(icon, size);
+    return tarnik::posix_user::BestImage(icon, size);
 }

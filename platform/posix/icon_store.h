@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 // Decodes one RT_ICON resource (a DIB with its AND mask, 1, 4, 8, 24 or 32
 // bits per pixel); false for anything else or anything truncated.
@@ -30,4 +30,4 @@ const PosixIconImage* BestImage(HICON icon, int size);
 bool IconSize(HICON icon, SIZE* size);
 bool IsIcon(HICON icon);
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 
@@ -92,14 +92,14 @@ HMENU NewSystemMenu(HWND owner)
 
 }  // namespace
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 void DestroySystemMenu(HMENU menu)
 {
     Menus().Remove(HandleValue(menu));
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
 HMENU GetSystemMenu(HWND hwnd, BOOL revert)
 {

@@ -4,8 +4,8 @@
 
 #include "win32_user.h"
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 void DestroySystemMenu(HMENU menu);
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

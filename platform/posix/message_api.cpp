@@ -3,7 +3,7 @@
 #include "window_object.h"
 #include "window_paint.h"
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 namespace {
 
@@ -87,9 +87,9 @@ char CharacterOfKey(WPARAM key, bool shift, bool control, bool capsLock)
 
 }  // namespace
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

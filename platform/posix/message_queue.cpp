@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 namespace {
 
@@ -273,11 +273,11 @@ std::shared_ptr<MessageQueue> CurrentQueue()
     return queue;
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
 void PosixSetMessageWait(std::function<void(int)> wait, std::function<void()> wake)
 {
-    auto& hooks = posix_user::Hooks();
+    auto& hooks = tarnik::posix_user::Hooks();
     std::lock_guard<std::mutex> lock(hooks.mutex);
     hooks.wait = std::move(wait);
     hooks.wake = std::move(wake);

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 struct MessageFilter {
     HWND hwnd = nullptr;  // nullptr: any; (HWND)-1: thread messages only
@@ -72,4 +72,4 @@ private:
 // The calling thread's queue, made on first use.
 std::shared_ptr<MessageQueue> CurrentQueue();
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -2,7 +2,7 @@
 #include "posix_frontend.h"
 #include "window_create.h"
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 std::vector<HWND> PosixTopLevelWindows()
 {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 UINT_PTR NextHandleValue()
 {
@@ -12,4 +12,4 @@ UINT_PTR NextHandleValue()
     return next.fetch_add(4);
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

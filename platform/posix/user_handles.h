@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 // Values are shared by all tables, so that a handle of one kind never
 // collides with one of another kind, and are never reused.
@@ -104,4 +104,4 @@ Handle HandleFrom(UINT_PTR value)
     return reinterpret_cast<Handle>(value);
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

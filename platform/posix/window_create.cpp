@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 namespace {
 
@@ -104,4 +104,4 @@ WindowPtr CreateWindowObject(const WindowParams& params)
     return window;
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 struct WindowParams {
     PosixWindowKind kind = PosixWindowKind::Dialog;
@@ -37,4 +37,4 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ComboBoxExProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer)
 {
@@ -21,7 +21,7 @@ LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer)
     return static_cast<LRESULT>(length);
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
 namespace {
 

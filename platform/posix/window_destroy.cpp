@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // is its client area.
 #include "window_object.h"
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 

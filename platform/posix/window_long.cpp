@@ -1,7 +1,7 @@
 // GetWindowLong/SetWindowLong and their pointer-sized twins.
 #include "window_object.h"
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 namespace {
 

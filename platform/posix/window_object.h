@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 class MessageQueue;
 
@@ -115,4 +115,4 @@ void NotifyParent(HWND control, WORD code);
 LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer);
 DWORD TickCountNow();
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -3,7 +3,7 @@
 #include "user_handles.h"
 #include "window_object.h"
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 namespace {
 
@@ -68,9 +68,9 @@ bool IsDeviceContext(HDC dc)
     return DeviceContexts().Find(HandleValue(dc)) != nullptr;
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL erase)
 {

@@ -5,10 +5,10 @@
 #include "message_queue.h"
 #include "win32_user.h"
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 bool FindWindowToPaint(const MessageFilter& filter, MSG* msg);
 void Invalidate(HWND hwnd, bool erase);
 bool IsDeviceContext(HDC dc);
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 namespace {
 
@@ -169,14 +169,14 @@ DWORD TickCountNow()
     return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
 int PosixAddChangeListener(PosixChangeListener listener)
 {
-    auto& listeners = posix_user::ChangeListeners();
+    auto& listeners = tarnik::posix_user::ChangeListeners();
     std::lock_guard<std::mutex> lock(listeners.mutex);
     const int id = listeners.nextId++;
-    auto entries = std::make_shared<posix_user::Listeners::List>(*listeners.entries);
+    auto entries = std::make_shared<tarnik::posix_user::Listeners::List>(*listeners.entries);
     entries->emplace_back(id, std::move(listener));
     listeners.entries = std::move(entries);
     return id;
@@ -184,9 +184,9 @@ int PosixAddChangeListener(PosixChangeListener listener)
 
 void PosixRemoveChangeListener(int id)
 {
-    auto& listeners = posix_user::ChangeListeners();
+    auto& listeners = tarnik::posix_user::ChangeListeners();
     std::lock_guard<std::mutex> lock(listeners.mutex);
-    auto entries = std::make_shared<posix_user::Listeners::List>(*listeners.entries);
+    auto entries = std::make_shared<tarnik::posix_user::Listeners::List>(*listeners.entries);
     for (auto it = entries->begin(); it != entries->end(); ++it)
         if (it->first == id) {
             entries->erase(it);

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 void SetActive(HWND hwnd)
 {
@@ -67,7 +67,7 @@ bool IsShown(HWND hwnd)
     return true;
 }
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user
 
 namespace {
 

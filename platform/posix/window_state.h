@@ -3,7 +3,7 @@
 
 #include "win32_user.h"
 
-namespace posix_user {
+namespace tarnik::posix_user {
 
 // Makes hwnd (top-level or nullptr) the thread's active window, with the
 // WM_ACTIVATE messages to the old and the new one.
@@ -14,4 +14,4 @@ void ActivateOtherWindow(HWND hwnd);
 // Visible with all its ancestors.
 bool IsShown(HWND hwnd);
 
-}  // namespace posix_user
+}  // namespace tarnik::posix_user

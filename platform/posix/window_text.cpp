@@ -2,7 +2,7 @@
 // subclass procedures see them as on Windows.
 #include "window_object.h"
 
-using namespace posix_user;
+using namespace tarnik::posix_user;
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text)
 {

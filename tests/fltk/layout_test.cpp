@@ -93,7 +93,7 @@ protected:
         if (s_view)
             return;
         std::string error;
-        s_view = fltk_view::CFltkView::Install({}, &error);
+        s_view = tarnik::fltk_view::CFltkView::Install({}, &error);
         s_error = error;
     }
 
@@ -105,11 +105,11 @@ protected:
             GTEST_SKIP() << "no display for the window tests: " << s_error;
     }
 
-    static std::unique_ptr<fltk_view::CFltkView> s_view;
+    static std::unique_ptr<tarnik::fltk_view::CFltkView> s_view;
     static std::string s_error;
 };
 
-std::unique_ptr<fltk_view::CFltkView> LayoutTest::s_view;
+std::unique_ptr<tarnik::fltk_view::CFltkView> LayoutTest::s_view;
 std::string LayoutTest::s_error;
 
 TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit)
@@ -127,9 +127,9 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit)
                                                      nullptr, AcceptInit, 0);
     ASSERT_NE(hwnd, nullptr);
     ShowWindow(hwnd, SW_SHOWNORMAL);
-    fltk_view::RefreshFltkView();
+    tarnik::fltk_view::RefreshFltkView();
 
-    const fltk_view::FltkViewFont font = fltk_view::DialogFont();
+    const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
     const SIZE units = font.baseUnits;
     fl_font(font.flFont, font.pixelSize);
     std::ostringstream misfits;
@@ -146,7 +146,7 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit)
         PosixWindowInfo info;
         ASSERT_TRUE(PosixDescribeWindow(children[i], &info));
         RECT box;
-        ASSERT_TRUE(fltk_view::ControlBox(children[i], &box)) << "control " << i + 1 << " has no view";
+        ASSERT_TRUE(tarnik::fltk_view::ControlBox(children[i], &box)) << "control " << i + 1 << " has no view";
         const int left = Pixels(item.x, units.cx, 4), top = Pixels(item.y, units.cy, 8);
         int width = Pixels(item.cx, units.cx, 4), height = Pixels(item.cy, units.cy, 8);
         const bool icon = item.classOrdinal == kStaticClass && (item.style & SS_TYPEMASK) == SS_ICON;
@@ -182,7 +182,7 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit)
     }
     EXPECT_EQ(misfits.str(), "") << "texts that do not fit in " << font.face << " " << font.pixelSize << " px:";
     DestroyWindow(hwnd);
-    fltk_view::RefreshFltkView();
+    tarnik::fltk_view::RefreshFltkView();
 }
 
 // The UTC line's texts, the time and the notice after a switch of language
@@ -200,18 +200,18 @@ TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine)
                                                      SizeofResource(module, resource), nullptr, AcceptInit, 0);
     ASSERT_NE(hwnd, nullptr);
     ShowWindow(hwnd, SW_SHOWNORMAL);
-    const fltk_view::FltkViewFont font = fltk_view::DialogFont();
+    const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
     for (const char* text : {"UTC: 23:59:59", "From the next start", "Со следующего запуска"}) {
         SetWindowTextA(GetDlgItem(hwnd, 1019), text);
-        fltk_view::RefreshFltkView();
+        tarnik::fltk_view::RefreshFltkView();
         RECT box;
-        ASSERT_TRUE(fltk_view::ControlBox(GetDlgItem(hwnd, 1019), &box));
+        ASSERT_TRUE(tarnik::fltk_view::ControlBox(GetDlgItem(hwnd, 1019), &box));
         fl_font(font.flFont, font.pixelSize);
         EXPECT_LE(Width(text), box.right - box.left) << text;
         EXPECT_LE(fl_height(), box.bottom - box.top) << text;
     }
     DestroyWindow(hwnd);
-    fltk_view::RefreshFltkView();
+    tarnik::fltk_view::RefreshFltkView();
 }
 
 // The fix line's longest texts: five-digit and negative altitudes with
@@ -227,7 +227,7 @@ TEST_P(StatusLineTest, FixLineTextsFitOnOneLine)
                                                      SizeofResource(module, resource), nullptr, AcceptInit, 0);
     ASSERT_NE(hwnd, nullptr);
     ShowWindow(hwnd, SW_SHOWNORMAL);
-    const fltk_view::FltkViewFont font = fltk_view::DialogFont();
+    const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
     std::vector<std::string> texts = {"h=99999m   (99 sats)", "h=-9999m   (99 sats)", "only 99 sats"};
     for (UINT id = IDS_PORT_IN_USE; id <= IDS_PORT_FAILED; ++id) {
         const CString text = LangStringToAnsi(LoadLangString(id, c.language));
@@ -236,15 +236,15 @@ TEST_P(StatusLineTest, FixLineTextsFitOnOneLine)
     }
     for (const std::string& text : texts) {
         SetWindowTextA(GetDlgItem(hwnd, 1016), text.c_str());
-        fltk_view::RefreshFltkView();
+        tarnik::fltk_view::RefreshFltkView();
         RECT box;
-        ASSERT_TRUE(fltk_view::ControlBox(GetDlgItem(hwnd, 1016), &box));
+        ASSERT_TRUE(tarnik::fltk_view::ControlBox(GetDlgItem(hwnd, 1016), &box));
         fl_font(font.flFont, font.pixelSize);
         EXPECT_LE(Width(text), box.right - box.left) << text;
         EXPECT_LE(fl_height(), box.bottom - box.top) << text;
     }
     DestroyWindow(hwnd);
-    fltk_view::RefreshFltkView();
+    tarnik::fltk_view::RefreshFltkView();
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, LayoutTest, ::testing::ValuesIn(kCases),

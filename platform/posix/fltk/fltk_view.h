@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 struct CViewState;
 
@@ -56,4 +56,4 @@ FltkViewFont DialogFont();
 // A control's rectangle on screen, in its dialog window's client area.
 bool ControlBox(HWND control, RECT* box);
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

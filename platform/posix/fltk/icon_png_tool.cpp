@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: icon 128 has no %d x %d image\n", argv[0], size, size);
         return 1;
     }
-    const std::vector<std::uint8_t> png = fltk_view::EncodePng(image->width, image->height, image->rgba);
+    const std::vector<std::uint8_t> png = tarnik::fltk_view::EncodePng(image->width, image->height, image->rgba);
     FILE* file = std::fopen(argv[2], "wb");
     if (!file || std::fwrite(png.data(), 1, png.size(), file) != png.size() || std::fclose(file) != 0) {
         std::perror(argv[2]);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std
     return png;
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 // The PNG file of an image of width x height pixels, rgba top row first.
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

@@ -4,7 +4,7 @@
 
 #include <FL/fl_draw.H>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::unique_ptr<CViewControl> MakeButtonView(const PosixWindowInfo& info)
     return std::make_unique<CViewButton>(info);
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

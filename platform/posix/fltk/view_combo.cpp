@@ -9,7 +9,7 @@
 #include <FL/Fl_Menu_Window.H>
 #include <FL/fl_draw.H>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -218,4 +218,4 @@ std::unique_ptr<CViewControl> MakeComboView(const PosixWindowInfo& info)
     return std::make_unique<CViewCombo>(info);
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

@@ -7,7 +7,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::unique_ptr<CViewControl> MakeControlView(const PosixWindowInfo& info)
     }
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

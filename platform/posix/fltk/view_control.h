@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 class CViewControl : public Fl_Widget {
 public:
@@ -43,4 +43,4 @@ protected:
 
 std::unique_ptr<CViewControl> MakeControlView(const PosixWindowInfo& info);
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

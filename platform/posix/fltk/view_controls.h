@@ -3,7 +3,7 @@
 
 #include "view_control.h"
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 std::unique_ptr<CViewControl> MakeEditView(const PosixWindowInfo& info);
 std::unique_ptr<CViewControl> MakeButtonView(const PosixWindowInfo& info);
@@ -16,4 +16,4 @@ constexpr int kCheckTextOffset = 17;
 // The left margin of a group box caption.
 constexpr int kGroupCaptionOffset = 8;
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -331,4 +331,4 @@ void CViewDialogWindow::CloseRequested(Fl_Widget* widget, void*)
         window->BringModalToFront();
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 class CViewDialogWindow : public Fl_Double_Window {
 public:
@@ -53,4 +53,4 @@ private:
     RECT m_lastRect = {};           // the window manager's, as last seen
 };
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

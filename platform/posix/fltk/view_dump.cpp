@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -120,4 +120,4 @@ void WriteDumpIfChanged()
     }
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

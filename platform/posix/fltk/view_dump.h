@@ -3,8 +3,8 @@
 // controls), whenever it changes.
 #pragma once
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 void WriteDumpIfChanged();
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

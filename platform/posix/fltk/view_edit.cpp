@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -197,4 +197,4 @@ std::unique_ptr<CViewControl> MakeEditView(const PosixWindowInfo& info)
     return std::make_unique<CViewEdit>(info);
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <strings.h>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -109,4 +109,4 @@ void UseFontOf(HFONT font)
     fl_font(ChosenFont().flFont, PixelSizeFor(points));
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

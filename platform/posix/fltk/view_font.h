@@ -4,7 +4,7 @@
 
 #include "fltk_view.h"
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 // Picks the first installed face of the preferred ones and registers it with
 // FLTK (regular and bold); the display must be open.
@@ -19,4 +19,4 @@ SIZE MeasureBaseUnits(int flFont, int pixelSize);
 // Sets the current FLTK font to a window's template font.
 void UseFontOf(HFONT font);
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

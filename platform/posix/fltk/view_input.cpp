@@ -7,7 +7,7 @@
 
 #include <deque>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -171,4 +171,4 @@ void QueuePost(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     });
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

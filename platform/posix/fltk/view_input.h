@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 void QueueInput(std::function<void()> action);
 // Runs the oldest queued input; false when there is none.
@@ -29,4 +29,4 @@ void QueueModifierRelease();
 void QueueMouse(HWND hwnd, UINT message, int x, int y);
 void QueuePost(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

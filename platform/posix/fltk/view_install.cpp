@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <thread>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -136,4 +136,4 @@ bool ControlBox(HWND control, RECT* box)
     return true;
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

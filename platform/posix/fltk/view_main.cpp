@@ -9,11 +9,11 @@
 
 int main(int argc, char** argv)
 {
-    fltk_view::FltkViewOptions options;
+    tarnik::fltk_view::FltkViewOptions options;
     if (const char* dump = std::getenv("TARNIK_VIEW_DUMP"))
         options.dumpPath = dump;
     std::string error;
-    const std::unique_ptr<fltk_view::CFltkView> view = fltk_view::CFltkView::Install(options, &error);
+    const std::unique_ptr<tarnik::fltk_view::CFltkView> view = tarnik::fltk_view::CFltkView::Install(options, &error);
     if (!view) {
         std::fprintf(stderr,
                      "tarnik: %s. It needs an X display; without one, start it under a virtual one: "

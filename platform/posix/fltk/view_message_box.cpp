@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -67,4 +67,4 @@ int ShowMessageBox(HWND, const char* text, const char* caption, UINT type)
     return IDOK;
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

@@ -3,8 +3,8 @@
 
 #include "windows.h"
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

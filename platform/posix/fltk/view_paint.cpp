@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -240,4 +240,4 @@ std::string StripAccessMarks(const std::string& text)
     return Parse(text, false).text;
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 enum class SystemColor { Face, Shadow, DarkShadow, Highlight, Light, Window, Text, GrayText, Selection, SelectionText };
 void UseColor(SystemColor color);
@@ -32,4 +32,4 @@ int LabelWidth(const std::string& text, bool noPrefix);
 // The text without its '&' marks.
 std::string StripAccessMarks(const std::string& text);
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

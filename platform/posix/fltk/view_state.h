@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 class CViewDialogWindow;
 
@@ -43,4 +43,4 @@ struct CViewState {
 // The state of the installed view; only valid while one is installed.
 CViewState& ViewState();
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

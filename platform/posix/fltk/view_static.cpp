@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::unique_ptr<CViewControl> MakeStaticView(const PosixWindowInfo& info)
     return std::make_unique<CViewStatic>(info);
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

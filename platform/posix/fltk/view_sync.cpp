@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -100,4 +100,4 @@ void CLayerPump::Tick(void* data)
     Fl::repeat_timeout(kPumpSeconds, Tick, data);
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

@@ -3,7 +3,7 @@
 
 #include "windows.h"
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 class CViewDialogWindow;
 
@@ -30,4 +30,4 @@ private:
     static void Tick(void* data);
 };
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

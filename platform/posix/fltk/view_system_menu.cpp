@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 namespace {
 
@@ -126,4 +126,4 @@ void PopupSystemMenu(HWND dialog, int x, int y)
         QueuePost(dialog, WM_SYSCOMMAND, entries[static_cast<std::size_t>(picked - items.data())].id, 0);
 }
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view

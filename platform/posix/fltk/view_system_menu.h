@@ -3,11 +3,11 @@
 
 #include "windows.h"
 
-namespace fltk_view {
+namespace tarnik::fltk_view {
 
 // Pops up the system menu of a dialog at x, y (relative to the window of the
 // current FLTK event); the chosen command goes to the dialog as
 // WM_SYSCOMMAND.
 void PopupSystemMenu(HWND dialog, int x, int y);
 
-}  // namespace fltk_view
+}  // namespace tarnik::fltk_view
