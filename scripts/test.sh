@@ -29,7 +29,10 @@ build_windows() {
 test_linux() {
   ctest --test-dir build/linux --output-on-failure -j "$jobs" && return 0
   echo "test.sh: the failed tests again, with TARNIK_TRACE=1"
-  TARNIK_TRACE=1 ctest --test-dir build/linux --rerun-failed --output-on-failure || true
+  # Only the test executables: the end-to-end drivers keep the program's
+  # standard error in a pipe of their own, which the trace would fill.
+  TARNIK_TRACE=1 ctest --test-dir build/linux --rerun-failed --output-on-failure --timeout 120 \
+    -E '^(e2e_|fltk_native_window|fltk_desktop|cli_gps)' || true
   return 1
 }
 test_windows() {
