@@ -98,15 +98,15 @@ class Run:
         except queue.Empty:
             return TIMED_OUT
 
-    def lines_until(self, last):
-        """The lines up to and including `last`, or all of them if it never comes."""
+    def lines_until(self, locator):
+        """The lines up to the one that ends in `locator`, or all of them if it never comes."""
         seen = []
         while True:
             line = self.next_line()
             if line is None or line is TIMED_OUT:
                 return seen
             seen.append(line)
-            if line == last:
+            if line.split()[-1:] == [locator]:
                 return seen
 
     def finish(self):
