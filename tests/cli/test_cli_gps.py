@@ -170,7 +170,8 @@ class GpsReceiverTest(unittest.TestCase):
     def test_fix_prints_position_altitude_satellites_and_the_last_fixs_locator(self):
         expected = locator_of(*self.fixes[-1], 6)
         self.assertEqual(locator_changes(self.fixes, 6), [expected], "the log should stay in one square")
-        run = self.start("--json")
+        # Under Wine the device by its name; the other tests give its number.
+        run = self.start("--json", source=["--device", "COM%d" % COM_PORT] if IS_WINDOWS else None)
         line = self.send_until_answered(run, self.log)
         rc, rest, err = run.finish()
         self.assertEqual((rc, rest, err), (0, [], []))
