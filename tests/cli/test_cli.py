@@ -60,6 +60,10 @@ class BadInputTest(unittest.TestCase):
             (("path", "JO50AA", "KO85", "--chars=6"), "unknown option '--chars'"),
             (("gps", "--timeout"), "option '--timeout' needs a value"),
             (("gps", "--follow=yes"), "option '--follow' takes no value"),
+            (("gps", "--port", "0"), "--port must be a number from 1 to 255, not '0'"),
+            (("gps", "--port", "2", "--gpsd"), "give only one of --port, --device and --gpsd"),
+            (("gps", "--timeout", "-1"), "--timeout must be a number of seconds above 0, not '-1'"),
+            (("gps", "COM1"), "gps takes no operands"),
         ]
         for args, message in cases:
             with self.subTest(args=args):

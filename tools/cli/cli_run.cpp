@@ -21,12 +21,23 @@ void PrintHelp(std::ostream& out)
          "or degrees, minutes and seconds with a hemisphere (\"50 26 15 N\", 030d27m30sE, or written\n"
          "with the degree, minute and second signs).\n"
          "\n"
+         "gps reads the receiver named by --device (a device such as /dev/ttyUSB0, or COM3 and\n"
+         "\\\\.\\COM12 on Windows), --port N (Linux: the Nth receiver found, in the order of the dialog's\n"
+         "list: gpsd on localhost, USB receivers, serial ports; the profile's [Ports] is not read;\n"
+         "Windows: COMn) or --gpsd (Linux only; localhost:2947 unless HOST[:PORT] is given). Without\n"
+         "one it reads the first receiver found (Linux) or COM1 (Windows). The line is 4800 baud,\n"
+         "8N1. It waits --timeout S seconds for a fix (default 60; with --follow, no limit unless\n"
+         "given) and prints LAT LON ALTITUDE m SATS sats LOCATOR. --follow prints as soon as a fix\n"
+         "moves the locator, and ends with status 0 on Ctrl+C, a termination signal, or when its\n"
+         "output is closed.\n"
+         "\n"
          "Options:\n"
          "  --json     one JSON object per line instead of text\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and exit\n"
          "\n"
-         "Exit status: 0 done, 1 no result (e.g. no fix within the timeout), 2 bad input.\n";
+         "Exit status: 0 done, 1 no result (no fix within the timeout, no receiver, a port that will not\n"
+         "open), 2 bad input.\n";
 }
 
 const CCommand* FindCommand(const std::string& name)

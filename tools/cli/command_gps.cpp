@@ -1,18 +1,194 @@
-// gps: My QTH from the receiver. Until the interpreter core and the byte
-// sources are on this branch, it only checks its options.
+// gps: My QTH from the receiver, through the dialog's reader and interpreter.
 #include "tools/cli/cli_command.h"
+#include "tools/cli/gps_receiver.h"
+#include "tools/cli/json_line.h"
+#include "tools/cli/stop_signal.h"
+#include "tools/cli/text_format.h"
 
+#include "gps/com_reader.h"
+#include "gps/nmea_interpreter.h"
+#include "locator/extended_locator.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <ostream>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The receiver's line: 4800 baud, 8N1, no flow control.
+constexpr int32_t kBaud = 4800;
+constexpr int32_t kByteSize = 8;
+// Any number opens the named device; the reader needs one.
+constexpr int32_t kReaderPort = 1;
+// Without --follow a script waits this long for a fix unless told otherwise.
+constexpr double kDefaultTimeoutSeconds = 60;
+constexpr double kLongestTimeoutSeconds = 1e6;
+// How often the ring is drained: often enough that no burst fills it.
+constexpr int kDrainMs = 50;
+constexpr auto kTick = std::chrono::seconds(1);
+// As the dialog: longer lines are past what the interpreter takes.
+constexpr std::size_t kMaxLineLength = 200;
+
+std::optional<double> ReadTimeout(const CCommandArgs& args)
+{
+  const std::optional<std::string> text = args.Value("--timeout");
+  if (!text)
+    return args.Has("--follow") ? std::nullopt : std::optional<double>(kDefaultTimeoutSeconds);
+  char* end = nullptr;
+  const double seconds = std::strtod(text->c_str(), &end);
+  if (*end != '\0' || !(seconds > 0) || seconds > kLongestTimeoutSeconds)
+    throw CUsageError{"--timeout must be a number of seconds above 0, not '" + *text + "'"};
+  return seconds;
+}
+
+std::string FailureText(EPortFailure failure, bool gpsd)
+{
+  switch (failure) {
+  case EPortFailure::InUse:
+    return gpsd ? "in use" : "in use by another program (gpsd? then use --gpsd)";
+  case EPortFailure::NoPermission: return "no permission (join the group dialout)";
+  case EPortFailure::NoDevice: return gpsd ? "no gpsd answers" : "no such device";
+  case EPortFailure::LineRefused: return "the device refused 4800 baud 8N1";
+  default: return "it would not open";
+  }
+}
+
+// Bytes to lines as the dialog cuts them: at CR or LF, empty lines skipped.
+class CLineCutter {
+public:
+  template <typename OnLine> void Take(int byte, OnLine&& onLine)
+  {
+    if (byte == '\r' || byte == '\n') {
+      if (!m_strLine.empty())
+        onLine(m_strLine);
+      m_strLine.clear();
+    } else if (m_strLine.size() < kMaxLineLength) {
+      m_strLine += static_cast<char>(byte);
+    }
+  }
+
+private:
+  std::string m_strLine;
+};
+
+void PrintFix(const CGpsState& gps, const std::string& locator, CCliOutput& output)
+{
+  const std::string utc = gps.m_strUtc.rfind("UTC: ", 0) == 0 ? gps.m_strUtc.substr(5) : gps.m_strUtc;
+  if (output.m_bJson)
+    output.m_out << CJsonLine()
+                        .Text("locator", locator)
+                        .Number("lat", gps.m_dLat / 3600, 7)
+                        .Number("lon", gps.m_dLong / 3600, 7)
+                        .Number("altitude", gps.m_dAltitude, 1)
+                        .Integer("sats", gps.m_nSatsInUse)
+                        .Text("utc", utc)
+                        .Str()
+                 << '\n';
+  else
+    output.m_out << FormatDegrees(gps.m_dLat) << ' ' << FormatDegrees(gps.m_dLong) << ' '
+                 << FormatFixed(gps.m_dAltitude, 1) << " m " << gps.m_nSatsInUse << " sats " << locator << '\n';
+  output.m_out.flush();
+}
+
+class CGpsRun {
+public:
+  CGpsRun(int characters, bool follow) : m_nCharacters(characters), m_bFollow(follow) {}
+
+  // Until a fix (or, following, until stopped); the exit code.
+  int Run(CComReader& reader, std::optional<double> timeout, CStopSignal& stop, CCliOutput& output)
+  {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point nextTick = start + kTick;
+    while (!stop.Wait(kDrainMs)) {
+      if (Clock::now() >= nextTick) {
+        m_Gps.Tick();
+        nextTick += kTick;
+        // Without --follow the fix is told once its second is over, so
+        // that the same epoch's altitude and satellites are in it.
+        if (!m_bFollow && m_bFixSeen)
+          return Report(output) ? kExitDone : kExitNoResult;
+      }
+      for (int byte = reader.ReadByte(); byte != -1; byte = reader.ReadByte())
+        m_Cutter.Take(byte, [&](const std::string& line) { Interpret(line, output); });
+      if (!output.m_out)
+        return kExitDone;
+      if (!m_bFixSeen && timeout && Clock::now() - start >= std::chrono::duration<double>(*timeout)) {
+        output.m_err << "tarnik-cli: no fix within " << FormatSeconds(*timeout) << " s\n";
+        return kExitNoResult;
+      }
+    }
+    if (m_bFollow)
+      return kExitDone;
+    output.m_err << "tarnik-cli: stopped before a fix\n";
+    return kExitNoResult;
+  }
+
+private:
+  static std::string FormatSeconds(double seconds)
+  {
+    return seconds == std::floor(seconds) ? FormatFixed(seconds, 0) : FormatFixed(seconds, 3);
+  }
+
+  void Interpret(const std::string& line, CCliOutput& output)
+  {
+    if (!m_Gps.InterpretLine(line, false).bFix)
+      return;
+    m_bFixSeen = true;
+    // Following, a new locator is told at the sentence that brought it.
+    if (m_bFollow)
+      Report(output);
+  }
+
+  // Prints the fix when its locator is new; false when there is none.
+  bool Report(CCliOutput& output)
+  {
+    const CGpsState& gps = m_Gps.State();
+    const std::string locator = MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_nCharacters);
+    if (locator.empty())
+      return false;
+    if (locator != m_strLastLocator)
+      PrintFix(gps, locator, output);
+    m_strLastLocator = locator;
+    return true;
+  }
+
+  const int m_nCharacters;
+  const bool m_bFollow;
+  CNmeaInterpreter m_Gps;
+  CLineCutter m_Cutter;
+  bool m_bFixSeen = false;
+  std::string m_strLastLocator;
+};
+
 int RunGps(const CCommandArgs& args, CCliOutput& output)
 {
-  ReadLocatorLength(args);
+  const int characters = ReadLocatorLength(args);
   if (!args.Operands().empty())
     throw CUsageError{"gps takes no operands"};
-  output.m_err << "tarnik-cli: gps is not available yet\n";
-  return kExitNoResult;
+  const std::optional<double> timeout = ReadTimeout(args);
+  const std::optional<SReceiverChoice> receiver = ChooseReceiver(args);
+  if (!receiver) {
+    output.m_err << "tarnik-cli: no receiver found (name one with --device, --port or --gpsd)\n";
+    return kExitNoResult;
+  }
+
+  // Before the reader's thread starts, so that it leaves the signals to us.
+  CStopSignal stop;
+  CComReader reader;
+  reader.SetPortNames([&](int32_t) { return receiver->m_strName; });
+  reader.Open(kReaderPort, kBaud, kByteSize, 0, 0, 0, 0, 0);
+  if (reader.m_nPort <= 0) {
+    output.m_err << "tarnik-cli: cannot read " << receiver->m_strName << ": "
+                 << FailureText(reader.Failure(), receiver->m_bGpsd) << '\n';
+    return kExitNoResult;
+  }
+  const int code = CGpsRun(characters, args.Has("--follow")).Run(reader, timeout, stop, output);
+  reader.Close();
+  return code;
 }
 
 }  // namespace
@@ -21,8 +197,8 @@ const CCommand& GpsCommand()
 {
   static const CCommand command{
       "gps", "[--port N | --device PATH | --gpsd [HOST[:PORT]]] [--follow] [--timeout S] [--chars 4|6|8|10]",
-      "My QTH from the receiver: position, altitude, satellites and locator of the first valid fix; "
-      "--follow prints a line each time the locator changes",
+      "My QTH from the receiver: latitude, longitude, altitude, satellites in use and locator of the "
+      "first valid fix; --follow prints a line each time the locator changes, until stopped",
       {{"--port", CCommandOption::Kind::Value},
        {"--device", CCommandOption::Kind::Value},
        {"--gpsd", CCommandOption::Kind::OptionalValue},
