@@ -2,7 +2,7 @@
 #include "tools/cli/cli_command.h"
 #include "tools/cli/gps_receiver.h"
 #include "tools/cli/json_line.h"
-#include "tools/cli/stop_signal.h"
+#include "tools/cli/stop_request.h"
 #include "tools/cli/text_format.h"
 
 #include "gps/com_reader.h"
@@ -99,7 +99,7 @@ public:
   CGpsRun(int characters, bool follow) : m_nCharacters(characters), m_bFollow(follow) {}
 
   // Until a fix (or, following, until stopped); the exit code.
-  int Run(CComReader& reader, std::optional<double> timeout, CStopSignal& stop, CCliOutput& output)
+  int Run(CComReader& reader, std::optional<double> timeout, CStopRequest& stop, CCliOutput& output)
   {
     const Clock::time_point start = Clock::now();
     Clock::time_point nextTick = start + kTick;
@@ -177,7 +177,7 @@ int RunGps(const CCommandArgs& args, CCliOutput& output)
   }
 
   // Before the reader's thread starts, so that it leaves the signals to us.
-  CStopSignal stop;
+  CStopRequest stop;
   CComReader reader;
   reader.SetPortNames([&](int32_t) { return receiver->m_strName; });
   reader.Open(kReaderPort, kBaud, kByteSize, 0, 0, 0, 0, 0);

@@ -1,4 +1,4 @@
-#include "tools/cli/stop_signal.h"
+#include "tools/cli/stop_request.h"
 
 #include <cerrno>
 #include <ctime>
@@ -8,13 +8,13 @@
 #include <signal.h>
 #include <unistd.h>
 
-struct CStopSignal::CState {
+struct CStopRequest::CState {
   sigset_t m_Stops;
   sigset_t m_Previous;
   bool m_bStopped = false;
 };
 
-CStopSignal::CStopSignal() : m_pState(std::make_unique<CState>())
+CStopRequest::CStopRequest() : m_pState(std::make_unique<CState>())
 {
   sigemptyset(&m_pState->m_Stops);
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
@@ -22,7 +22,7 @@ CStopSignal::CStopSignal() : m_pState(std::make_unique<CState>())
   pthread_sigmask(SIG_BLOCK, &m_pState->m_Stops, &m_pState->m_Previous);
 }
 
-CStopSignal::~CStopSignal()
+CStopRequest::~CStopRequest()
 {
   // A stop signal still pending would act once unblocked: take it first.
   const timespec none{0, 0};
@@ -31,7 +31,7 @@ CStopSignal::~CStopSignal()
   pthread_sigmask(SIG_SETMASK, &m_pState->m_Previous, nullptr);
 }
 
-bool CStopSignal::Wait(int ms)
+bool CStopRequest::Wait(int ms)
 {
   if (m_pState->m_bStopped)
     return true;

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-class CStopSignal {
+class CStopRequest {
 public:
   // Takes over the signals (POSIX: blocks them, so that threads started
   // afterwards leave them to Wait); undone when destroyed.
-  CStopSignal();
-  ~CStopSignal();
-  CStopSignal(const CStopSignal&) = delete;
-  CStopSignal& operator=(const CStopSignal&) = delete;
+  CStopRequest();
+  ~CStopRequest();
+  CStopRequest(const CStopRequest&) = delete;
+  CStopRequest& operator=(const CStopRequest&) = delete;
 
   // Waits up to `ms`; true once a stop was asked for.
   bool Wait(int ms);

@@ -1,4 +1,4 @@
-#include "tools/cli/stop_signal.h"
+#include "tools/cli/stop_request.h"
 
 #include <windows.h>
 
@@ -15,11 +15,11 @@ BOOL WINAPI OnConsoleControl(DWORD)
 
 }  // namespace
 
-struct CStopSignal::CState {
+struct CStopRequest::CState {
   HANDLE m_hEvent;
 };
 
-CStopSignal::CStopSignal() : m_pState(std::make_unique<CState>())
+CStopRequest::CStopRequest() : m_pState(std::make_unique<CState>())
 {
   m_pState->m_hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   g_hStopEvent = m_pState->m_hEvent;
@@ -27,7 +27,7 @@ CStopSignal::CStopSignal() : m_pState(std::make_unique<CState>())
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
 }
 
-CStopSignal::~CStopSignal()
+CStopRequest::~CStopRequest()
 {
   if (m_pState->m_hEvent == nullptr)
     return;
@@ -36,7 +36,7 @@ CStopSignal::~CStopSignal()
   CloseHandle(m_pState->m_hEvent);
 }
 
-bool CStopSignal::Wait(int ms)
+bool CStopRequest::Wait(int ms)
 {
   if (m_pState->m_hEvent == nullptr) {
     Sleep(static_cast<DWORD>(ms));
