@@ -47,7 +47,7 @@ void CTarnikDlg::PreparePorts() {
   }
   // The numbers without an entry go, in order, to what is present and not
   // already named by an entry.
-  const auto found = DiscoverPorts(kPortCount);
+  const auto found = tarnik::gps::DiscoverPorts(kPortCount);
   std::size_t next = 0;
   for (int port = 1; port <= kPortCount; ++port) {
     if (!m_strPortNames[port].empty()) continue;
@@ -75,7 +75,7 @@ void CTarnikDlg::LabelPortList() {
     CString text;
     m_ComPort.GetLBText(index, text);
     if (index >= 1 && index <= kPortCount && !m_strPortNames[index].empty())
-      text += (" " + DescribePortName(m_strPortNames[index])).c_str();
+      text += (" " + tarnik::gps::DescribePortName(m_strPortNames[index])).c_str();
     items.push_back(text);
   }
   const int selected = m_ComPort.GetCurSel();

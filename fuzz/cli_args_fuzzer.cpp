@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunCli(words, out, err);
+  const int code = tarnik::cli::RunCli(words, out, err);
   const std::string errors = err.str();
   if (code == 2) {
     if (!out.str().empty() || errors.rfind("tarnik-cli: ", 0) != 0 ||

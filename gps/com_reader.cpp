@@ -40,7 +40,7 @@ int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_
     }
     const SLineSettings line{nBaud, nByteSize, nParity, nStopBits, nDtrMode, nRtsMode, nXonXoff};
     const std::string strName = NameOfPort(nPort);
-    m_pSource = m_SourceFactory ? m_SourceFactory(strName, line) : MakeStandardSource(strName, line);
+    m_pSource = m_SourceFactory ? m_SourceFactory(strName, line) : tarnik::gps::MakeStandardSource(strName, line);
     m_eFailure = m_pSource ? m_pSource->Connect() : EPortFailure::NoDevice;
     if (m_eFailure != EPortFailure::None) {
         const int32_t nCode = m_pSource ? m_pSource->OpenCode(m_eFailure) : 3;

@@ -17,7 +17,7 @@ constexpr int kStopPollMs = 10;
 
 } // namespace
 
-std::unique_ptr<CPortSource> MakeStandardSource(const std::string& strName, const SLineSettings& line)
+std::unique_ptr<CPortSource> tarnik::gps::MakeStandardSource(const std::string& strName, const SLineSettings& line)
 {
     if (CGpsdSource::NamesGpsd(strName))
         return std::make_unique<CGpsdSource>(strName);

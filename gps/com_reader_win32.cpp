@@ -13,7 +13,7 @@ constexpr DWORD kStartSettleMs = 100;
 
 } // namespace
 
-std::unique_ptr<CPortSource> MakeStandardSource(const std::string& strName, const SLineSettings& line)
+std::unique_ptr<CPortSource> tarnik::gps::MakeStandardSource(const std::string& strName, const SLineSettings& line)
 {
     return std::make_unique<CSerialSource>(strName, line);
 }

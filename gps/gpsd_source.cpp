@@ -140,7 +140,7 @@ bool CGpsdSource::Service(short nRevents, CReceiveRing& ring)
     }
 }
 
-bool GpsdAnswers(int nPort, int nWaitMs)
+bool tarnik::gps::GpsdAnswers(int nPort, int nWaitMs)
 {
     int nError = 0;
     const int hSocket = StartConnect(CGpsdSource::kDefaultHost, std::to_string(nPort), nError);

@@ -35,4 +35,6 @@ private:
 };
 
 // True when a gpsd accepts a connection on localhost:nPort within nWaitMs.
+namespace tarnik::gps {
 bool GpsdAnswers(int nPort, int nWaitMs);
+}  // namespace tarnik::gps

@@ -104,7 +104,7 @@ bool IsRealSerialPort(const fs::path& path)
 
 } // namespace
 
-std::string DescribePortName(const std::string& strName)
+std::string tarnik::gps::DescribePortName(const std::string& strName)
 {
     if (CGpsdSource::NamesGpsd(strName))
         return "gpsd";
@@ -120,16 +120,16 @@ std::string DescribePortName(const std::string& strName)
     return path.parent_path() == fs::path(DeviceRoot()) ? path.filename().string() : strName;
 }
 
-std::vector<SFoundPort> DiscoverPorts(std::size_t nMax)
+std::vector<SFoundPort> tarnik::gps::DiscoverPorts(std::size_t nMax)
 {
     std::vector<SFoundPort> found;
     const auto add = [&](const std::string& strName) {
         if (found.size() < nMax)
-            found.push_back({strName, DescribePortName(strName)});
+            found.push_back({strName, tarnik::gps::DescribePortName(strName)});
     };
 
     const int nGpsdPort = GpsdProbePort();
-    if (GpsdAnswers(nGpsdPort, kGpsdProbeWaitMs))
+    if (tarnik::gps::GpsdAnswers(nGpsdPort, kGpsdProbeWaitMs))
         add(nGpsdPort == CGpsdSource::kDefaultPort ? "gpsd" : "gpsd:localhost:" + std::to_string(nGpsdPort));
 
     const fs::path root(DeviceRoot());

@@ -15,7 +15,11 @@ struct SFoundPort {
     std::string strLabel; // what the port list shows, e.g. "u-blox 7 (ttyACM0)"
 };
 
+namespace tarnik::gps {
 std::vector<SFoundPort> DiscoverPorts(std::size_t nMax);
+}  // namespace tarnik::gps
 
 // The label of a port name, found or written by the user.
+namespace tarnik::gps {
 std::string DescribePortName(const std::string& strName);
+}  // namespace tarnik::gps

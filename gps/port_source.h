@@ -68,4 +68,6 @@ using PortSourceFactory =
 
 // The sources the program itself knows: a serial device by its name, and on
 // Linux "gpsd" or "gpsd:HOST:PORT".
+namespace tarnik::gps {
 std::unique_ptr<CPortSource> MakeStandardSource(const std::string& strName, const SLineSettings& line);
+}  // namespace tarnik::gps

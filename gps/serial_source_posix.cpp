@@ -93,7 +93,7 @@ void SetModemLine(int hCom, int nLine, bool bOn)
 
 } // namespace
 
-EPortFailure FailureOfErrno(int nErrno)
+EPortFailure tarnik::gps::FailureOfErrno(int nErrno)
 {
     switch (nErrno) {
     case EBUSY:
@@ -132,11 +132,11 @@ EPortFailure CSerialSource::Connect()
     // terminal that another program holds with TIOCEXCL fails with EBUSY.
     m_hDevice = open(m_strPath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_hDevice < 0)
-        return FailureOfErrno(errno);
+        return tarnik::gps::FailureOfErrno(errno);
     if (flock(m_hDevice, LOCK_EX | LOCK_NB) != 0) {
         const int nError = errno;
         Shut();
-        return FailureOfErrno(nError);
+        return tarnik::gps::FailureOfErrno(nError);
     }
     m_bExclusive = ioctl(m_hDevice, TIOCEXCL) == 0;
     if (!SetLine(m_hDevice, m_Line)) {

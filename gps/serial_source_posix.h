@@ -27,4 +27,6 @@ private:
 };
 
 // The reason for an errno of open(), flock() or ioctl(TIOCEXCL).
+namespace tarnik::gps {
 EPortFailure FailureOfErrno(int nErrno);
+}  // namespace tarnik::gps

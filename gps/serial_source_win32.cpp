@@ -72,7 +72,7 @@ void SetModemLines(HANDLE hCom, const DCB& dcb)
 
 } // namespace
 
-EPortFailure FailureOfError(DWORD dwError)
+EPortFailure tarnik::gps::FailureOfError(DWORD dwError)
 {
     switch (dwError) {
     case ERROR_ACCESS_DENIED:
@@ -124,7 +124,7 @@ EPortFailure CSerialSource::OpenFirst()
     const HANDLE hCom = OpenDevice(m_strDevice);
     if (hCom == INVALID_HANDLE_VALUE) {
         m_nOpenCode = 3;
-        return FailureOfError(GetLastError());
+        return tarnik::gps::FailureOfError(GetLastError());
     }
     m_hCom = hCom;
 
@@ -152,7 +152,7 @@ EPortFailure CSerialSource::Reopen()
 {
     const HANDLE hCom = OpenDevice(m_strDevice);
     if (hCom == INVALID_HANDLE_VALUE)
-        return FailureOfError(GetLastError());
+        return tarnik::gps::FailureOfError(GetLastError());
     if (!ApplySettings(hCom)) {
         CloseHandle(hCom);
         return EPortFailure::LineRefused;

@@ -47,4 +47,6 @@ private:
 };
 
 // The reason for a GetLastError() of CreateFileA.
+namespace tarnik::gps {
 EPortFailure FailureOfError(DWORD dwError);
+}  // namespace tarnik::gps

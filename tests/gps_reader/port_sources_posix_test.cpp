@@ -166,7 +166,7 @@ TEST(PortDiscovery, NamesAsTheListShowsThem)
         {"gpsd:example.org:2948", "gpsd"},
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(DescribePortName(c.strName), c.strLabel) << c.strName;
+        EXPECT_EQ(tarnik::gps::DescribePortName(c.strName), c.strLabel) << c.strName;
 
     unsetenv("TARNIK_DEVICE_ROOT");
     std::filesystem::remove_all(root);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tarnik::cli {
+
 // Exit codes.
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitNoResult = 1;
@@ -64,3 +66,5 @@ const std::vector<const CCommand*>& Commands();
 
 // --chars: 4, 6, 8 or 10 (default 6).
 int ReadLocatorLength(const CCommandArgs& args);
+
+}  // namespace tarnik::cli

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tarnik::cli {
+
 namespace {
 
 bool LooksLikeOption(const std::string& word)
@@ -72,3 +74,5 @@ int ReadLocatorLength(const CCommandArgs& args)
       return std::stoi(length);
   throw CUsageError{"--chars must be 4, 6, 8 or 10, not '" + *text + "'"};
 }
+
+}  // namespace tarnik::cli

@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
   try {
-    return RunCli(CommandLineWords(argc, argv), std::cout, std::cerr);
+    return tarnik::cli::RunCli(tarnik::cli::CommandLineWords(argc, argv), std::cout, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "tarnik-cli: " << error.what() << '\n';
     return 1;

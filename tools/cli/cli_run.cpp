@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <ostream>
 
+namespace tarnik::cli {
+
 namespace {
 
 void PrintHelp(std::ostream& out)
@@ -94,3 +96,4 @@ int RunCli(std::vector<std::string> words, std::ostream& out, std::ostream& err)
   }
 }
 
+}  // namespace tarnik::cli

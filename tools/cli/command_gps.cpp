@@ -15,6 +15,8 @@
 #include <optional>
 #include <ostream>
 
+namespace tarnik::cli {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -208,3 +210,5 @@ const CCommand& GpsCommand()
       RunGps};
   return command;
 }
+
+}  // namespace tarnik::cli

@@ -4,5 +4,9 @@
 #include <string>
 #include <vector>
 
+namespace tarnik::cli {
+
 // Without the program's name.
 std::vector<std::string> CommandLineWords(int argc, char** argv);
+
+}  // namespace tarnik::cli

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace tarnik::cli {
+
 namespace {
 
 std::string Utf8(const wchar_t* text)
@@ -37,3 +39,5 @@ std::vector<std::string> CommandLineWords(int argc, char** argv)
     words.push_back(Utf8(wide.get()[i]));
   return words;
 }
+
+}  // namespace tarnik::cli

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tarnik::cli {
+
 namespace {
 
 int RunLocator(const CCommandArgs& args, CCliOutput& output)
@@ -74,3 +76,5 @@ const CCommand& CentreCommand()
                                 {}, RunCentre};
   return command;
 }
+
+}  // namespace tarnik::cli

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace tarnik::cli {
+
 namespace {
 
 constexpr double kKilometresPerMile = 1.609344;
@@ -94,3 +96,5 @@ const CCommand& PathCommand()
       {{"--ellipsoid", CCommandOption::Kind::Flag}}, RunPath};
   return command;
 }
+
+}  // namespace tarnik::cli

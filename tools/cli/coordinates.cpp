@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace tarnik::cli {
+
 namespace {
 
 enum class Unit { None, Degrees, Minutes, Seconds };
@@ -284,3 +286,5 @@ std::optional<Position> ParsePlace(const std::string& text, std::string& error)
   }
   return Position{*lon, *lat};
 }
+
+}  // namespace tarnik::cli

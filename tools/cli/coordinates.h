@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarnik::cli {
+
 enum class Axis { Latitude, Longitude };
 
 // The coordinate in arc-seconds; nothing, with `error` saying why, when the
@@ -22,3 +24,5 @@ std::optional<Position> ParseLatLon(const std::vector<std::string>& words, std::
 
 // A locator of 2 to 10 characters (its centre) or "LAT,LON".
 std::optional<Position> ParsePlace(const std::string& text, std::string& error);
+
+}  // namespace tarnik::cli

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace tarnik::cli {
+
 struct CGeodesic {
   double m_dKilometres;
   double m_dBearing;  // initial azimuth, degrees clockwise from north, [0, 360)
@@ -14,3 +16,5 @@ struct CGeodesic {
 bool GeodesicAvailable();
 
 CGeodesic Wgs84Geodesic(Position from, Position to);
+
+}  // namespace tarnik::cli

@@ -2,6 +2,8 @@
 
 #include <GeographicLib/Geodesic.hpp>
 
+namespace tarnik::cli {
+
 bool GeodesicAvailable()
 {
   return true;
@@ -19,3 +21,5 @@ CGeodesic Wgs84Geodesic(Position from, Position to)
   azimuth += 0.0;  // no "-0" for a path due north
   return CGeodesic{metres / 1000, azimuth};
 }
+
+}  // namespace tarnik::cli

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace tarnik::cli {
+
 // Builds without GeographicLib (the Windows one: Debian has none for mingw).
 bool GeodesicAvailable()
 {
@@ -13,3 +15,5 @@ CGeodesic Wgs84Geodesic(Position, Position)
   const double nan = std::numeric_limits<double>::quiet_NaN();
   return CGeodesic{nan, nan};
 }
+
+}  // namespace tarnik::cli

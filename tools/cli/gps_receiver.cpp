@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace tarnik::cli {
+
 namespace {
 
 constexpr int kHighestPort = 255;
@@ -44,3 +46,5 @@ std::optional<SReceiverChoice> ChooseReceiver(const CCommandArgs& args)
     return std::nullopt;
   return Named(std::move(*found));
 }
+
+}  // namespace tarnik::cli

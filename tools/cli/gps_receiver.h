@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace tarnik::cli {
+
 struct SReceiverChoice {
   std::string m_strName;  // what the reader opens: a device or "gpsd[:HOST[:PORT]]"
   bool m_bGpsd = false;
@@ -20,3 +22,5 @@ std::optional<SReceiverChoice> ChooseReceiver(const CCommandArgs& args);
 std::string NumberedPortName(int port);
 std::optional<std::string> DefaultReceiverName();
 std::string GpsdReceiverName(const std::optional<std::string>& hostAndPort);
+
+}  // namespace tarnik::cli

@@ -4,9 +4,11 @@
 
 #include "gps/port_discovery_posix.h"
 
+namespace tarnik::cli {
+
 std::string NumberedPortName(int port)
 {
-  const std::vector<SFoundPort> found = DiscoverPorts(static_cast<std::size_t>(port));
+  const std::vector<SFoundPort> found = tarnik::gps::DiscoverPorts(static_cast<std::size_t>(port));
   if (found.size() >= static_cast<std::size_t>(port))
     return found[static_cast<std::size_t>(port) - 1].strName;
   return "/dev/ttyS" + std::to_string(port - 1);
@@ -14,7 +16,7 @@ std::string NumberedPortName(int port)
 
 std::optional<std::string> DefaultReceiverName()
 {
-  const std::vector<SFoundPort> found = DiscoverPorts(1);
+  const std::vector<SFoundPort> found = tarnik::gps::DiscoverPorts(1);
   if (found.empty())
     return std::nullopt;
   return found.front().strName;
@@ -24,3 +26,5 @@ std::string GpsdReceiverName(const std::optional<std::string>& hostAndPort)
 {
   return hostAndPort ? "gpsd:" + *hostAndPort : "gpsd";
 }
+
+}  // namespace tarnik::cli

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace tarnik::cli {
+
 std::string JsonString(std::string_view text)
 {
   std::string quoted = "\"";
@@ -63,3 +65,5 @@ CJsonLine& CJsonLine::Object(std::string_view key, const CJsonLine& inner)
   m_strMembers += inner.Str();
   return *this;
 }
+
+}  // namespace tarnik::cli

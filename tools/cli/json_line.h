@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarnik::cli {
+
 class CJsonLine {
 public:
   CJsonLine& Text(std::string_view key, std::string_view value);
@@ -20,3 +22,5 @@ private:
 
 // The text in JSON's quotes with its escapes.
 std::string JsonString(std::string_view text);
+
+}  // namespace tarnik::cli

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace tarnik::cli {
+
 class CStopRequest {
 public:
   // Takes over the signals (POSIX: blocks them, so that threads started
@@ -20,3 +22,5 @@ private:
   struct CState;
   std::unique_ptr<CState> m_pState;
 };
+
+}  // namespace tarnik::cli

@@ -8,6 +8,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+namespace tarnik::cli {
+
 struct CStopRequest::CState {
   sigset_t m_Stops;
   sigset_t m_Previous;
@@ -45,3 +47,5 @@ bool CStopRequest::Wait(int ms)
     m_pState->m_bStopped = true;
   return m_pState->m_bStopped;
 }
+
+}  // namespace tarnik::cli

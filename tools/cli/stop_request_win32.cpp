@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace tarnik::cli {
+
 namespace {
 
 // The console's handler runs on a thread of its own and knows no object.
@@ -44,3 +46,5 @@ bool CStopRequest::Wait(int ms)
   }
   return WaitForSingleObject(m_pState->m_hEvent, static_cast<DWORD>(ms)) == WAIT_OBJECT_0;
 }
+
+}  // namespace tarnik::cli

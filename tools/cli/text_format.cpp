@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace tarnik::cli {
+
 std::string FormatFixed(double value, int decimals)
 {
   // The program never changes LC_NUMERIC, so printf writes a full stop.
@@ -40,3 +42,5 @@ std::string FormatDms(ArcSeconds value, Axis axis)
   std::snprintf(text + length, sizeof text - length, "\"%c", hemisphere);
   return text;
 }
+
+}  // namespace tarnik::cli

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace tarnik::cli {
+
 // "%.*f" with a full stop.
 std::string FormatFixed(double value, int decimals);
 
@@ -15,3 +17,5 @@ std::string FormatDegrees(ArcSeconds value);
 // 50°01'15"N, 010°02'30.5"E: seconds with as many decimals (up to four) as
 // the value needs.
 std::string FormatDms(ArcSeconds value, Axis axis);
+
+}  // namespace tarnik::cli
