@@ -91,7 +91,10 @@ PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, 
     const double sinPhi2 = std::sin(phi2);
     const double cosPhi2 = std::cos(phi2);
 
-    const double d = ArcCosine(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2);
+    // cos d and sin d follow from the clamped cosine itself: two libm calls
+    // fewer than cos(acos c) and sin(acos c), with the same texts.
+    const double cosD = std::clamp(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2, -1.0, 1.0);
+    const double d = std::acos(cosD);
     const double nauticalMiles = d * kDegreesPerRadian * kNauticalMilesPerDegree;
     const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
 
@@ -100,7 +103,7 @@ PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, 
     if (!(kilometres > kShortestDirectedKilometres))
         return texts;
 
-    const double sinD = std::sin(d);
+    const double sinD = std::sqrt((1 - cosD) * (1 + cosD));
     if (d > kRightAngle && sinD < kAntipodeSinTolerance)
         return texts;  // antipodes: every direction leads there, so none is shown
     if (std::fabs(cosPhi1) < kPoleCosTolerance) {
@@ -109,7 +112,7 @@ PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, 
         return texts;
     }
 
-    double direction = ArcCosine((sinPhi2 - std::cos(d) * sinPhi1) / (sinD * cosPhi1)) * kDegreesPerRadian;
+    double direction = ArcCosine((sinPhi2 - cosD * sinPhi1) / (sinD * cosPhi1)) * kDegreesPerRadian;
     if (deltaLambda > 0)
         direction = 360 - direction;
     texts.direction = DirectionText(direction);
