@@ -44,6 +44,6 @@ void BM_InterpretLogs(benchmark::State& state) {
   state.counters["lines/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
   state.counters["lines"] = static_cast<double>(lines.size());
 }
-BENCHMARK(BM_InterpretLogs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InterpretLogs)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 
 }  // namespace
