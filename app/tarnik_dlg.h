@@ -85,6 +85,7 @@ public:
 
   // The receiver's lines: one call per complete line, without its CR/LF.
   void InterpretLine(const CString& line);
+  void InterpretLine(std::string_view line);
   // One second of the fix's freshness, from the timer.
   void AgeGpsFix();
   void ApplyFix();

@@ -2,6 +2,10 @@
 // the one-second drain into lines, and the "Use GPS target" check box.
 #include "app/tarnik_dlg.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace {
 
 // The line settings the receiver speaks: 4800 baud, 8N1, no flow control.
@@ -64,14 +68,20 @@ void CTarnikDlg::OnTimer(UINT_PTR id) {
   // After the fix has aged, so that a silent port's "No data" is what stays.
   NoteReceiving();
   if (m_ComSetting.m_nValue > 0) {
+    // Lines are cut in a buffer of the loop's own, since an append per byte
+    // costs as much as interpreting; a line the tick cuts off waits in m_strLine.
+    std::array<char, kMaxLineLength> line;
+    std::size_t length = std::min<std::size_t>(m_strLine.GetLength(), line.size());
+    std::copy_n(m_strLine.GetString(), length, line.data());
     for (int byte = m_Com.ReadByte(); byte != -1; byte = m_Com.ReadByte()) {
       if (byte == '\r' || byte == '\n') {
-        if (!m_strLine.IsEmpty()) InterpretLine(m_strLine);
-        m_strLine.Empty();
-      } else if (m_strLine.GetLength() < kMaxLineLength) {
-        m_strLine += static_cast<char>(byte);
+        if (length != 0) InterpretLine(std::string_view(line.data(), length));
+        length = 0;
+      } else if (length < line.size()) {
+        line[length++] = static_cast<char>(byte);
       }
     }
+    m_strLine = CString(line.data(), static_cast<int>(length));
   }
   if (m_bNewFix) ShowMyQth();
   CLangDialog::OnTimer(id);

@@ -5,8 +5,11 @@
 #include <string_view>
 
 void CTarnikDlg::InterpretLine(const CString& line) {
-  const std::string_view text(line.GetString(), line.GetLength());
-  TakeGpsChanges(m_Gps.InterpretLine(text, m_bUseGpsTarget != FALSE));
+  InterpretLine(std::string_view(line.GetString(), line.GetLength()));
+}
+
+void CTarnikDlg::InterpretLine(std::string_view line) {
+  TakeGpsChanges(m_Gps.InterpretLine(line, m_bUseGpsTarget != FALSE));
 }
 
 void CTarnikDlg::AgeGpsFix() {

@@ -50,7 +50,8 @@ void BM_FullRoundTrip(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kLocatorCount);
 }
-BENCHMARK(BM_FullRoundTrip)->Unit(benchmark::kMillisecond);
+// Warmed up: the run before may leave the core at a low clock.
+BENCHMARK(BM_FullRoundTrip)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->MinTime(2);
 
 // Both texts for pseudo-random pairs, the same pairs as the peer's qrb.
 void BM_ComputePath(benchmark::State& state)
@@ -65,6 +66,6 @@ void BM_ComputePath(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ComputePath);
+BENCHMARK(BM_ComputePath)->MinWarmUpTime(0.5);
 
 }  // namespace

@@ -69,6 +69,6 @@ void BM_HamlibQrb(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_HamlibQrb);
+BENCHMARK(BM_HamlibQrb)->MinWarmUpTime(0.5);
 
 }  // namespace

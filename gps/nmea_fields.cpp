@@ -13,23 +13,16 @@ int CodeValue(char c) { return static_cast<unsigned char>(c) - '0'; }
 
 }  // namespace
 
-SentenceFields::SentenceFields(std::string_view text) : m_copy(text) {
-  const std::size_t star = m_copy.rfind('*');
-  if (star != std::string::npos) m_copy.resize(star);
+SentenceFields::SentenceFields(std::string_view text) {
+  text = text.substr(0, kMaxText);
+  const std::size_t star = text.rfind('*');
+  if (star != std::string_view::npos) text = text.substr(0, star);
   // Skip the "$" and the two-letter talker: field 0 is the address.
-  std::string_view rest(m_copy);
-  rest.remove_prefix(rest.size() >= 3 ? 3 : rest.size());
-  for (;;) {
-    const std::size_t comma = rest.find(',');
-    m_fields.push_back(rest.substr(0, comma));
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
-}
-
-std::optional<std::string_view> SentenceFields::Field(std::size_t index) const {
-  if (index >= m_fields.size()) return std::nullopt;
-  return m_fields[index];
+  text.remove_prefix(text.size() >= 3 ? 3 : text.size());
+  m_strFields = text;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == ',') m_nEnds[m_nCount++] = static_cast<std::uint8_t>(i);
+  m_nEnds[m_nCount++] = static_cast<std::uint8_t>(text.size());
 }
 
 double ReadDecimal(std::string_view text) {

@@ -1,28 +1,39 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace nmea {
 
-// The fields of one received line, cut and split in a copy of its own.
+// The fields of one received line, split in place without allocating: the
+// fields are views into the line, which must outlive them.
 // Field 0 is the address behind the talker ("GGA"); field k is the text after
 // the k-th comma. The checksum behind the last '*' is dropped unverified.
 class SentenceFields {
  public:
+  // Longer lines are read only this far (the interpreter takes 199 characters).
+  static constexpr std::size_t kMaxText = 255;
+
   // `text` is the line from its "$" and talker on, already checked for length.
   explicit SentenceFields(std::string_view text);
 
-  std::size_t Count() const { return m_fields.size(); }
+  std::size_t Count() const { return m_nCount; }
   // Absent when the sentence has fewer fields; an empty field is given.
-  std::optional<std::string_view> Field(std::size_t index) const;
+  std::optional<std::string_view> Field(std::size_t index) const {
+    if (index >= m_nCount) return std::nullopt;
+    const std::size_t start = index == 0 ? 0 : m_nEnds[index - 1] + 1u;
+    return m_strFields.substr(start, m_nEnds[index] - start);
+  }
 
  private:
-  std::string m_copy;
-  std::vector<std::string_view> m_fields;
+  std::string_view m_strFields;  // behind the talker, up to the checksum
+  std::size_t m_nCount = 0;
+  // Where each field ends in m_strFields; only the first m_nCount are set.
+  std::array<std::uint8_t, kMaxText + 1> m_nEnds;
 };
 
 // The longest beginning of `text` that forms a decimal number (blanks,

@@ -1,5 +1,6 @@
 #include "gps/nmea_interpreter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -45,23 +46,37 @@ bool ChecksumHolds(std::string_view text) {
   return sum == static_cast<unsigned>(HexValue(digits[0]) * 16 + HexValue(digits[1]));
 }
 
+// The three letters of an address as one number, 0 for any other length.
+constexpr std::uint32_t AddressCode(std::string_view address) {
+  if (address.size() != 3) return 0;
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(address[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(address[1])) << 8 |
+         static_cast<unsigned char>(address[2]);
+}
+constexpr std::uint32_t kGga = AddressCode("GGA");
+constexpr std::uint32_t kGll = AddressCode("GLL");
+constexpr std::uint32_t kRmc = AddressCode("RMC");
+constexpr std::uint32_t kGns = AddressCode("GNS");
+constexpr std::uint32_t kRmb = AddressCode("RMB");
+constexpr std::uint32_t kGsv = AddressCode("GSV");
+
 char FirstChar(Field field) { return field && !field->empty() ? (*field)[0] : '\0'; }
 
 // Whether the sentence itself says it holds a fix.
-bool SaysFix(std::string_view address, const nmea::SentenceFields& fields) {
-  if (address == "GGA") {
+bool SaysFix(std::uint32_t address, const nmea::SentenceFields& fields) {
+  if (address == kGga) {
     // Quality 0 is no fix, 8 a simulator's (a receiver in demo mode).
     const Field quality = fields.Field(6);
     const int value = quality ? nmea::ReadInteger(*quality) : 0;
     return value > 0 && value != kSimulatedQuality;
   }
-  if (address == "GLL") {
+  if (address == kGll) {
     // Receivers before the status field existed send five fields.
     const Field status = fields.Field(6);
     return !status || FirstChar(status) == 'A';
   }
-  if (address == "RMC") return FirstChar(fields.Field(2)) == 'A';
-  if (address == "GNS") {
+  if (address == kRmc) return FirstChar(fields.Field(2)) == 'A';
+  if (address == kGns) {
     // One mode letter per system; 'N' is a system without a fix, 'S' a simulator.
     const Field mode = fields.Field(6);
     return mode && mode->find_first_not_of("NS") != std::string_view::npos;
@@ -103,19 +118,26 @@ GpsChanges CNmeaInterpreter::InterpretLine(std::string_view line, bool useTarget
   if (!ChecksumHolds(text)) return changes;
   const nmea::SentenceFields fields(text);
   if (fields.Count() < 2) return changes;
-  const std::string_view address = *fields.Field(0);
-  if (address == "GLL") {
-    if (SaysFix(address, fields)) TakeFix(fields, {1, 5, 0, 0}, changes);
-  } else if (address == "GGA") {
-    if (SaysFix(address, fields)) TakeFix(fields, {2, 1, 7, 9}, changes);
-  } else if (address == "RMC") {
-    if (SaysFix(address, fields)) TakeFix(fields, {3, 1, 0, 0}, changes);
-  } else if (address == "GNS") {
-    if (SaysFix(address, fields)) TakeFix(fields, {2, 1, 7, 9}, changes);
-  } else if (address == "RMB") {
-    if (useTarget) TakeTarget(fields, changes);
-  } else if (address == "GSV") {
-    CountSatellites(text.substr(1, 2), fields, changes);
+  const std::uint32_t address = AddressCode(*fields.Field(0));
+  switch (address) {
+    case kGll:
+      if (SaysFix(address, fields)) TakeFix(fields, {1, 5, 0, 0}, changes);
+      break;
+    case kGga:
+    case kGns:
+      if (SaysFix(address, fields)) TakeFix(fields, {2, 1, 7, 9}, changes);
+      break;
+    case kRmc:
+      if (SaysFix(address, fields)) TakeFix(fields, {3, 1, 0, 0}, changes);
+      break;
+    case kRmb:
+      if (useTarget) TakeTarget(fields, changes);
+      break;
+    case kGsv:
+      CountSatellites(text.substr(1, 2), fields, changes);
+      break;
+    default:
+      break;
   }
   return changes;
 }
@@ -166,29 +188,41 @@ void CNmeaInterpreter::CountSatellites(std::string_view talker, const nmea::Sent
   const std::size_t blocks = (count - kGsvFirstBlock) / kGsvBlock;
   const bool hasSignal = (count - kGsvFirstBlock) % kGsvBlock == 1;
   const std::string_view signal = hasSignal ? *fields.Field(count - 1) : std::string_view();
-  const SignalKey key(std::string(talker), std::string(signal.substr(0, 1)));
+  const SignalKey key = static_cast<SignalKey>(static_cast<unsigned char>(talker[0])) << 16 |
+                        static_cast<SignalKey>(static_cast<unsigned char>(talker[1])) << 8 |
+                        (signal.empty() ? 0u : static_cast<unsigned char>(signal[0]));
   const int total = nmea::ReadInteger(*fields.Field(1));
   const int number = nmea::ReadInteger(*fields.Field(2));
   CSequence& sequence = m_Running[key];
-  if (number == 1) sequence = CSequence{total, 1, {}};
+  // Cleared rather than replaced, so that the satellites' storage is reused.
+  const auto restart = [&sequence](int nTotal, int nNext) {
+    sequence.m_nTotal = nTotal;
+    sequence.m_nNext = nNext;
+    sequence.m_Heard.clear();
+  };
+  if (number == 1) restart(total, 1);
   // A lost or repeated sentence spoils the sequence until its next start.
   if (total < 1 || total > kMaxGsvSentences || number != sequence.m_nNext || total != sequence.m_nTotal) {
-    sequence = CSequence{};
+    restart(0, 0);
     return;
   }
+  std::vector<int>& heard = sequence.m_Heard;
   for (std::size_t block = 0; block < blocks; ++block) {
     const std::size_t at = kGsvFirstBlock + block * kGsvBlock;
     const std::string_view satellite = *fields.Field(at);
     // Receivers write "00" or nothing for a satellite they do not track.
-    if (!satellite.empty() && nmea::ReadInteger(*fields.Field(at + 3)) > 0)
-      sequence.m_Heard.insert(nmea::ReadInteger(satellite));
+    if (!satellite.empty() && nmea::ReadInteger(*fields.Field(at + 3)) > 0) {
+      const int id = nmea::ReadInteger(satellite);
+      const auto place = std::lower_bound(heard.begin(), heard.end(), id);
+      if (place == heard.end() || *place != id) heard.insert(place, id);
+    }
   }
   if (number < total) {
     ++sequence.m_nNext;
     return;
   }
-  m_Complete[key] = std::move(sequence.m_Heard);
-  sequence = CSequence{};
+  m_Complete[key].swap(heard);
+  restart(0, 0);
   PublishHeard();
   if (m_State.m_nFixAge == 0) changes.bStaleText = true;
 }
@@ -196,15 +230,20 @@ void CNmeaInterpreter::CountSatellites(std::string_view talker, const nmea::Sent
 void CNmeaInterpreter::PublishHeard() {
   // A satellite heard on several signals of its constellation counts once.
   int heard = 0;
-  std::set<int> talkerHeard;
-  const std::string* talker = nullptr;
-  for (const auto& [key, satellites] : m_Complete) {
-    if (talker == nullptr || *talker != key.first) {
-      heard += static_cast<int>(talkerHeard.size());
-      talkerHeard.clear();
-      talker = &key.first;
+  for (auto group = m_Complete.begin(); group != m_Complete.end();) {
+    const SignalKey talker = group->first >> 8;
+    auto next = std::next(group);
+    if (next == m_Complete.end() || next->first >> 8 != talker) {
+      // One signal: its satellites are distinct already.
+      heard += static_cast<int>(group->second.size());
+      group = next;
+      continue;
     }
-    talkerHeard.insert(satellites.begin(), satellites.end());
+    m_TalkerHeard.clear();
+    for (; group != m_Complete.end() && group->first >> 8 == talker; ++group)
+      m_TalkerHeard.insert(m_TalkerHeard.end(), group->second.begin(), group->second.end());
+    std::sort(m_TalkerHeard.begin(), m_TalkerHeard.end());
+    heard += static_cast<int>(std::unique(m_TalkerHeard.begin(), m_TalkerHeard.end()) - m_TalkerHeard.begin());
   }
-  m_State.m_nSatsHeard = heard + static_cast<int>(talkerHeard.size());
+  m_State.m_nSatsHeard = heard;
 }

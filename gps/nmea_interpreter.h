@@ -6,11 +6,11 @@
 #include "gps/nmea_fields.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 // What one line or tick changed, for the owner to move into its display.
 struct GpsChanges {
@@ -62,11 +62,14 @@ class CNmeaInterpreter {
   struct CSequence {
     int m_nTotal = 0;
     int m_nNext = 0;  // number of the sentence expected next; 0 when none runs
-    std::set<int> m_Heard;
+    std::vector<int> m_Heard;  // sorted, each satellite once
   };
-  using SignalKey = std::pair<std::string, std::string>;  // talker, signal id
+  // The talker's two letters, then the signal id's first byte (0 when none):
+  // ordered by talker first, so one talker's signals sit side by side.
+  using SignalKey = std::uint32_t;
 
   CGpsState m_State;
   std::map<SignalKey, CSequence> m_Running;
-  std::map<SignalKey, std::set<int>> m_Complete;
+  std::map<SignalKey, std::vector<int>> m_Complete;
+  std::vector<int> m_TalkerHeard;  // PublishHeard's scratch, kept to spare allocations
 };

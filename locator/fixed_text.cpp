@@ -51,14 +51,18 @@ char* WriteDigitsBackwards(char* end, std::uint64_t number, int minimumDigits)
     return out;
 }
 
+// Written straight into place once the count is known: a copy of a
+// variable length costs a library call.
 char* WriteDigits(char* out, std::uint64_t number, int minimumDigits)
 {
-    char digits[20];
-    char* const end = digits + sizeof digits;
-    const char* const begin = WriteDigitsBackwards(end, number, minimumDigits);
-    const auto count = static_cast<std::size_t>(end - begin);
-    std::memcpy(out, begin, count);
-    return out + count;
+    int count = 1;
+    for (std::uint64_t rest = number; rest >= 10; rest /= 10)
+        ++count;
+    if (count < minimumDigits)
+        count = minimumDigits;
+    char* const end = out + count;
+    WriteDigitsBackwards(end, number, minimumDigits);
+    return end;
 }
 
 // |value| * 10^decimals rounded to the nearest integer, ties to even, exactly:

@@ -52,26 +52,34 @@ char* Append(char* out, const char* text)
     return out + length;
 }
 
+// Distances on the globe stay below 20,040 km, so the two numbers take at
+// most five characters each besides the decimal point.
+constexpr double kLongestDistance = 1e5;
+constexpr std::size_t kLongestDecimalPoint = 16;
+
 // "%.Nf km (%.Nf miles)" with N chosen by the kilometres alone.
-PathText DistanceText(double kilometres, double miles)
+void WriteDistance(PathText& out, double kilometres, double miles)
 {
     const int decimals = kilometres > 100 ? 0 : kilometres > 10 ? 1 : kilometres > 1 ? 2 : 3;
     const char* point = decimals > 0 ? std::localeconv()->decimal_point : "";
+    const auto write = [&](char* text) {
+        char* end = WriteFixed(text, kilometres, decimals, point);
+        end = Append(end, " km (");
+        end = WriteFixed(end, miles, decimals, point);
+        return Append(end, " miles)");
+    };
+    if (kilometres < kLongestDistance && std::strlen(point) <= kLongestDecimalPoint) {
+        out.WriteInPlace(write);
+        return;
+    }
     char text[2 * kFixedTextCapacity + 16];
-    char* end = WriteFixed(text, kilometres, decimals, point);
-    end = Append(end, " km (");
-    end = WriteFixed(end, miles, decimals, point);
-    end = Append(end, " miles)");
-    return PathText(text, end);
+    out = PathText(text, write(text));
 }
 
-// "%.0f Deg"
-PathText DirectionText(double degrees)
+// "%.0f Deg", for a direction in [0, 360].
+void WriteDirection(PathText& out, double degrees)
 {
-    char text[kFixedTextCapacity + 8];
-    char* end = WriteFixed(text, degrees, 0, "");
-    end = Append(end, " Deg");
-    return PathText(text, end);
+    out.WriteInPlace([degrees](char* text) { return Append(WriteFixed(text, degrees, 0, ""), " Deg"); });
 }
 
 }  // namespace
@@ -91,27 +99,30 @@ PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, 
     const double sinPhi2 = std::sin(phi2);
     const double cosPhi2 = std::cos(phi2);
 
-    const double d = ArcCosine(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2);
+    // cos d and sin d follow from the clamped cosine itself: two libm calls
+    // fewer than cos(acos c) and sin(acos c), with the same texts.
+    const double cosD = std::clamp(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2, -1.0, 1.0);
+    const double d = std::acos(cosD);
     const double nauticalMiles = d * kDegreesPerRadian * kNauticalMilesPerDegree;
     const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
 
     PathTexts texts;
-    texts.distance = DistanceText(kilometres, nauticalMiles * kMilesPerNauticalMile);
+    WriteDistance(texts.distance, kilometres, nauticalMiles * kMilesPerNauticalMile);
     if (!(kilometres > kShortestDirectedKilometres))
         return texts;
 
-    const double sinD = std::sin(d);
+    const double sinD = std::sqrt((1 - cosD) * (1 + cosD));
     if (d > kRightAngle && sinD < kAntipodeSinTolerance)
         return texts;  // antipodes: every direction leads there, so none is shown
     if (std::fabs(cosPhi1) < kPoleCosTolerance) {
         // At a pole only one direction exists: south from the north, north from the south.
-        texts.direction = DirectionText(phi1 > 0 ? 180 : 0);
+        WriteDirection(texts.direction, phi1 > 0 ? 180 : 0);
         return texts;
     }
 
-    double direction = ArcCosine((sinPhi2 - std::cos(d) * sinPhi1) / (sinD * cosPhi1)) * kDegreesPerRadian;
+    double direction = ArcCosine((sinPhi2 - cosD * sinPhi1) / (sinD * cosPhi1)) * kDegreesPerRadian;
     if (deltaLambda > 0)
         direction = 360 - direction;
-    texts.direction = DirectionText(direction);
+    WriteDirection(texts.direction, direction);
     return texts;
 }

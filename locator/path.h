@@ -25,6 +25,16 @@ public:
         m_text[m_nSize] = '\0';
     }
 
+    // Writes the text in place, without a buffer to copy from: `write` gets
+    // room for kCapacity characters and returns the text's end.
+    template <typename Writer>
+    void WriteInPlace(Writer write)
+    {
+        const char* const end = write(m_text);
+        m_nSize = static_cast<std::size_t>(end - m_text);
+        m_text[m_nSize] = '\0';
+    }
+
     const char* c_str() const { return m_text; }
     std::size_t size() const { return m_nSize; }
     bool empty() const { return m_nSize == 0; }
