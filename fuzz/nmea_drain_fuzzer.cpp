@@ -73,11 +73,11 @@ void DrainInput(CTarnikDlg& dialog, const std::uint8_t* data, std::size_t size) 
     if (bytes.empty()) return;
     std::string flood;
     while (flood.size() <= kRingSize) flood.append(bytes);
-    fake_port::Arrive(flood);
+    tarnik::fake_port::Arrive(flood);
     Tick(dialog);
     CheckAfterTick(dialog, finiteExpected);
     // What arrives after the overflow still reads.
-    fake_port::Arrive(bytes);
+    tarnik::fake_port::Arrive(bytes);
     Tick(dialog);
     CheckAfterTick(dialog, finiteExpected);
     return;
@@ -85,7 +85,7 @@ void DrainInput(CTarnikDlg& dialog, const std::uint8_t* data, std::size_t size) 
   const std::size_t step = perTick == kAll ? bytes.size() : perTick;
   for (std::size_t at = 0; at < bytes.size(); at += step) {
     const std::string_view batch = bytes.substr(at, step);
-    fake_port::Arrive(batch);
+    tarnik::fake_port::Arrive(batch);
     Tick(dialog);
     // Only a line end lets the state change.
     if (batch.find_first_of("\r\n") != std::string_view::npos) CheckAfterTick(dialog, finiteExpected);

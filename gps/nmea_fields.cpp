@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-namespace nmea {
+namespace tarnik::nmea {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -86,4 +86,4 @@ double ApplyHemisphere(double value, std::optional<std::string_view> hemisphere,
   return value;
 }
 
-}  // namespace nmea
+}  // namespace tarnik::nmea

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace nmea {
+namespace tarnik::nmea {
 
 // The fields of one received line, split in place without allocating: the
 // fields are views into the line, which must outlive them.
@@ -54,4 +54,4 @@ std::optional<double> ReadLongitude(std::string_view field);
 // an empty field too. An absent field leaves the value as it is.
 double ApplyHemisphere(double value, std::optional<std::string_view> hemisphere, char positive);
 
-}  // namespace nmea
+}  // namespace tarnik::nmea

@@ -63,11 +63,11 @@ constexpr std::uint32_t kGsv = AddressCode("GSV");
 char FirstChar(Field field) { return field && !field->empty() ? (*field)[0] : '\0'; }
 
 // Whether the sentence itself says it holds a fix.
-bool SaysFix(std::uint32_t address, const nmea::SentenceFields& fields) {
+bool SaysFix(std::uint32_t address, const tarnik::nmea::SentenceFields& fields) {
   if (address == kGga) {
     // Quality 0 is no fix, 8 a simulator's (a receiver in demo mode).
     const Field quality = fields.Field(6);
-    const int value = quality ? nmea::ReadInteger(*quality) : 0;
+    const int value = quality ? tarnik::nmea::ReadInteger(*quality) : 0;
     return value > 0 && value != kSimulatedQuality;
   }
   if (address == kGll) {
@@ -86,15 +86,15 @@ bool SaysFix(std::uint32_t address, const nmea::SentenceFields& fields) {
 
 // A position from four fields (latitude, N/S, longitude, E/W), or nothing
 // when a coordinate is missing, too short or off the globe.
-std::optional<std::pair<double, double>> ReadPosition(const nmea::SentenceFields& fields, std::size_t at) {
+std::optional<std::pair<double, double>> ReadPosition(const tarnik::nmea::SentenceFields& fields, std::size_t at) {
   const Field latitude = fields.Field(at);
   const Field longitude = fields.Field(at + 2);
-  const std::optional<double> lat = latitude ? nmea::ReadLatitude(*latitude) : std::nullopt;
-  const std::optional<double> lon = longitude ? nmea::ReadLongitude(*longitude) : std::nullopt;
+  const std::optional<double> lat = latitude ? tarnik::nmea::ReadLatitude(*latitude) : std::nullopt;
+  const std::optional<double> lon = longitude ? tarnik::nmea::ReadLongitude(*longitude) : std::nullopt;
   if (!lat || !lon) return std::nullopt;
   if (!(std::fabs(*lat) <= kMaxLatitude) || !(std::fabs(*lon) <= kMaxLongitude)) return std::nullopt;
-  return std::make_pair(nmea::ApplyHemisphere(*lon, fields.Field(at + 3), 'E'),
-                        nmea::ApplyHemisphere(*lat, fields.Field(at + 1), 'N'));
+  return std::make_pair(tarnik::nmea::ApplyHemisphere(*lon, fields.Field(at + 3), 'E'),
+                        tarnik::nmea::ApplyHemisphere(*lat, fields.Field(at + 1), 'N'));
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ GpsChanges CNmeaInterpreter::InterpretLine(std::string_view line, bool useTarget
   ++m_State.m_nLines;
   // A damaged sentence must not move the position.
   if (!ChecksumHolds(text)) return changes;
-  const nmea::SentenceFields fields(text);
+  const tarnik::nmea::SentenceFields fields(text);
   if (fields.Count() < 2) return changes;
   const std::uint32_t address = AddressCode(*fields.Field(0));
   switch (address) {
@@ -148,7 +148,7 @@ GpsChanges CNmeaInterpreter::Tick() {
   return changes;
 }
 
-void CNmeaInterpreter::TakeFix(const nmea::SentenceFields& fields, const FixLayout& layout,
+void CNmeaInterpreter::TakeFix(const tarnik::nmea::SentenceFields& fields, const FixLayout& layout,
                                GpsChanges& changes) {
   // Empty or short coordinates (a receiver without a fix) are no fix.
   const auto position = ReadPosition(fields, layout.nLatitude);
@@ -157,10 +157,10 @@ void CNmeaInterpreter::TakeFix(const nmea::SentenceFields& fields, const FixLayo
   m_State.m_dLat = position->second;
   m_State.m_nFixAge = kFreshTicks;
   if (layout.nAltitude != 0) {
-    if (const Field altitude = fields.Field(layout.nAltitude)) m_State.m_dAltitude = nmea::ReadDecimal(*altitude);
+    if (const Field altitude = fields.Field(layout.nAltitude)) m_State.m_dAltitude = tarnik::nmea::ReadDecimal(*altitude);
   }
   if (layout.nSats != 0) {
-    if (const Field sats = fields.Field(layout.nSats)) m_State.m_nSatsInUse = nmea::ReadInteger(*sats);
+    if (const Field sats = fields.Field(layout.nSats)) m_State.m_nSatsInUse = tarnik::nmea::ReadInteger(*sats);
   }
   const Field time = fields.Field(layout.nTime);
   if (time && time->size() > 5) {
@@ -172,7 +172,7 @@ void CNmeaInterpreter::TakeFix(const nmea::SentenceFields& fields, const FixLayo
   changes.bFix = true;
 }
 
-void CNmeaInterpreter::TakeTarget(const nmea::SentenceFields& fields, GpsChanges& changes) {
+void CNmeaInterpreter::TakeTarget(const tarnik::nmea::SentenceFields& fields, GpsChanges& changes) {
   // The destination waypoint; an RMB without an active one has empty fields.
   const auto position = ReadPosition(fields, 6);
   if (!position) return;
@@ -181,7 +181,7 @@ void CNmeaInterpreter::TakeTarget(const nmea::SentenceFields& fields, GpsChanges
   changes.bTarget = true;
 }
 
-void CNmeaInterpreter::CountSatellites(std::string_view talker, const nmea::SentenceFields& fields,
+void CNmeaInterpreter::CountSatellites(std::string_view talker, const tarnik::nmea::SentenceFields& fields,
                                        GpsChanges& changes) {
   const std::size_t count = fields.Count();
   if (count < kGsvFirstBlock) return;
@@ -191,8 +191,8 @@ void CNmeaInterpreter::CountSatellites(std::string_view talker, const nmea::Sent
   const SignalKey key = static_cast<SignalKey>(static_cast<unsigned char>(talker[0])) << 16 |
                         static_cast<SignalKey>(static_cast<unsigned char>(talker[1])) << 8 |
                         (signal.empty() ? 0u : static_cast<unsigned char>(signal[0]));
-  const int total = nmea::ReadInteger(*fields.Field(1));
-  const int number = nmea::ReadInteger(*fields.Field(2));
+  const int total = tarnik::nmea::ReadInteger(*fields.Field(1));
+  const int number = tarnik::nmea::ReadInteger(*fields.Field(2));
   CSequence& sequence = m_Running[key];
   // Cleared rather than replaced, so that the satellites' storage is reused.
   const auto restart = [&sequence](int nTotal, int nNext) {
@@ -211,8 +211,8 @@ void CNmeaInterpreter::CountSatellites(std::string_view talker, const nmea::Sent
     const std::size_t at = kGsvFirstBlock + block * kGsvBlock;
     const std::string_view satellite = *fields.Field(at);
     // Receivers write "00" or nothing for a satellite they do not track.
-    if (!satellite.empty() && nmea::ReadInteger(*fields.Field(at + 3)) > 0) {
-      const int id = nmea::ReadInteger(satellite);
+    if (!satellite.empty() && tarnik::nmea::ReadInteger(*fields.Field(at + 3)) > 0) {
+      const int id = tarnik::nmea::ReadInteger(satellite);
       const auto place = std::lower_bound(heard.begin(), heard.end(), id);
       if (place == heard.end() || *place != id) heard.insert(place, id);
     }

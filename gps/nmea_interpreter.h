@@ -53,9 +53,9 @@ class CNmeaInterpreter {
     std::size_t nSats;
     std::size_t nAltitude;
   };
-  void TakeFix(const nmea::SentenceFields& fields, const FixLayout& layout, GpsChanges& changes);
-  void TakeTarget(const nmea::SentenceFields& fields, GpsChanges& changes);
-  void CountSatellites(std::string_view talker, const nmea::SentenceFields& fields, GpsChanges& changes);
+  void TakeFix(const tarnik::nmea::SentenceFields& fields, const FixLayout& layout, GpsChanges& changes);
+  void TakeTarget(const tarnik::nmea::SentenceFields& fields, GpsChanges& changes);
+  void CountSatellites(std::string_view talker, const tarnik::nmea::SentenceFields& fields, GpsChanges& changes);
   void PublishHeard();
 
   // One GSV sequence being collected, per talker and signal.

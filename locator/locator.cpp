@@ -20,7 +20,7 @@ std::string_view TrimLocatorText(std::string_view text)
 
 bool IsValidLocator(std::string_view text)
 {
-    using locator_detail::InRange;
+    using tarnik::locator_detail::InRange;
     const std::string_view t = TrimLocatorText(text);
     return t.size() == 6 &&
            InRange(t[0], 'A', 'R') && InRange(t[1], 'A', 'R') &&

@@ -24,19 +24,19 @@ bool IsValidLocator(std::string_view text);
 inline Position LocatorCentre(std::string_view locator);
 
 // Defined here, small as they are, so that loops over many positions inline them.
-namespace locator_detail {
+namespace tarnik::locator_detail {
 
 constexpr bool InRange(int value, int lowest, int highest)
 {
     return value >= lowest && value <= highest;
 }
 
-}  // namespace locator_detail
+}  // namespace tarnik::locator_detail
 
 inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east,
                                int latDeg, int latMin, int latSec, bool north, Position& position)
 {
-    using locator_detail::InRange;
+    using tarnik::locator_detail::InRange;
     if (!InRange(lonDeg, 0, 179) || !InRange(lonMin, 0, 59) || !InRange(lonSec, 0, 59) ||
         !InRange(latDeg, 0, 89) || !InRange(latMin, 0, 59) || !InRange(latSec, 0, 59))
         return {};

@@ -30,7 +30,7 @@ class CFuzzDialogApp : public CWinApp {
 public:
   BOOL InitInstance() override {
     CTarnikDlg dialog(nullptr);
-    fake_port::Install(dialog.m_Com);
+    tarnik::fake_port::Install(dialog.m_Com);
     m_pMainWnd = &dialog;
     g_dialog = &dialog;
     dialog.DoModal();

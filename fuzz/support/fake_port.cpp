@@ -36,7 +36,7 @@ public:
 
 }  // namespace
 
-namespace fake_port {
+namespace tarnik::fake_port {
 
 void Install(CComReader& reader) {
   reader.SetSourceFactory(
@@ -45,4 +45,4 @@ void Install(CComReader& reader) {
 
 void Arrive(std::string_view bytes) { g_arrived.append(bytes); }
 
-}  // namespace fake_port
+}  // namespace tarnik::fake_port

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace fake_port {
+namespace tarnik::fake_port {
 
 // Makes every port of this reader open onto the fake.
 void Install(CComReader& reader);
@@ -16,4 +16,4 @@ void Install(CComReader& reader);
 // Queues bytes that have arrived at the port since the last drain.
 void Arrive(std::string_view bytes);
 
-}  // namespace fake_port
+}  // namespace tarnik::fake_port
