@@ -49,15 +49,15 @@ private:
 }  // namespace
 
 CTarnikDlg::Side CTarnikDlg::MySide() {
-  return {&m_MyLonDeg, &m_MyLonMin,   &m_MyLonSec,      &m_MyLatDeg,      &m_MyLatMin,
-          &m_MyLatSec, &m_nMyLonHemi, &m_nMyLatHemi,    &m_MyLocator,     &m_TargetLocator,
-          &m_MyLong.m_dValue, &m_MyLat.m_dValue};
+  return {&m_MyLonDeg,  &m_MyLonMin,      &m_MyLonSec,        &m_MyLatDeg,
+          &m_MyLatMin,  &m_MyLatSec,      &m_nMyLonHemi,      &m_nMyLatHemi,
+          &m_MyLocator, &m_TargetLocator, &m_MyLong.m_dValue, &m_MyLat.m_dValue};
 }
 
 CTarnikDlg::Side CTarnikDlg::TargetSide() {
-  return {&m_TargetLonDeg, &m_TargetLonMin,   &m_TargetLonSec,   &m_TargetLatDeg,
-          &m_TargetLatMin, &m_TargetLatSec,   &m_nTargetLonHemi, &m_nTargetLatHemi,
-          &m_TargetLocator, &m_MyLocator,     &m_dTargetLong,    &m_dTargetLat};
+  return {&m_TargetLonDeg,  &m_TargetLonMin, &m_TargetLonSec,   &m_TargetLatDeg,
+          &m_TargetLatMin,  &m_TargetLatSec, &m_nTargetLonHemi, &m_nTargetLatHemi,
+          &m_TargetLocator, &m_MyLocator,    &m_dTargetLong,    &m_dTargetLat};
 }
 
 bool CTarnikDlg::HoldsValidLocator(const CEdit& edit) {

@@ -37,7 +37,8 @@ void CTarnikDlg::OnSysCommand(UINT id, LPARAM lParam) {
       // Takes effect at the next start: the check mark changes now, and the
       // UTC line says so once, in the language just chosen.
       m_Russian.m_nValue = m_Russian.m_nValue == 0 ? 1 : 0;
-      if (CMenu* menu = GetSystemMenu(FALSE)) menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
+      if (CMenu* menu = GetSystemMenu(FALSE))
+        menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
       // The language the next start asks for: Russian, else the user's own.
       const WORD chosen = m_Russian.m_nValue != 0 ? 1049 : 1024;
       SetLangWindowText(m_UtcText.GetSafeHwnd(), LoadLangString(IDS_LANGUAGE_NEXT_START, chosen).get());

@@ -104,9 +104,14 @@ void CTarnikDlg::ShowPortFailure() {
       id = IDS_PORT_IN_USE_GPSD;
 #endif
       break;
-    case EPortFailure::NoPermission: id = IDS_PORT_NO_PERMISSION; break;
-    case EPortFailure::NoDevice: id = IDS_PORT_NO_DEVICE; break;
-    default: break;
+    case EPortFailure::NoPermission:
+      id = IDS_PORT_NO_PERMISSION;
+      break;
+    case EPortFailure::NoDevice:
+      id = IDS_PORT_NO_DEVICE;
+      break;
+    default:
+      break;
   }
   SetLangWindowText(m_FixText.GetSafeHwnd(), LoadLangString(id, m_wLanguage).get());
 }

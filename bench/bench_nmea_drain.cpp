@@ -53,8 +53,8 @@ void BM_DrainAndInterpret(benchmark::State& state) {
     WriteAll(chunk, size);
     for (int wait = 0; g_dialog->m_Com.Pending() < static_cast<int>(size); ++wait) {
       if (wait > 20000) {
-        std::fprintf(stderr, "tick at %zu: %d of %zu bytes arrived\n", static_cast<std::size_t>(chunk - logs.data()),
-                     g_dialog->m_Com.Pending(), size);
+        std::fprintf(stderr, "tick at %zu: %d of %zu bytes arrived\n",
+                     static_cast<std::size_t>(chunk - logs.data()), g_dialog->m_Com.Pending(), size);
         state.SkipWithError("the receiver's bytes did not arrive");
         return;
       }

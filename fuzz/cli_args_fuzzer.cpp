@@ -18,8 +18,7 @@ namespace {
 
 constexpr std::size_t kMaxWords = 16;
 
-std::vector<std::string> Words(const std::uint8_t* data, std::size_t size)
-{
+std::vector<std::string> Words(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> words(1);
   for (std::size_t i = 0; i < size && words.size() <= kMaxWords; ++i) {
     if (data[i] == '\n')
@@ -32,31 +31,29 @@ std::vector<std::string> Words(const std::uint8_t* data, std::size_t size)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> words = Words(data, size);
   // gps talks to devices and daemons: not for a fuzzer.
-  if (std::find(words.begin(), words.end(), "gps") != words.end())
-    return 0;
+  if (std::find(words.begin(), words.end(), "gps") != words.end()) return 0;
 
   std::ostringstream out;
   std::ostringstream err;
   const int code = tarnik::cli::RunCli(words, out, err);
   const std::string errors = err.str();
   if (code == 2) {
-    if (!out.str().empty() || errors.rfind("tarnik-cli: ", 0) != 0 ||
-        errors.find('\n') != errors.size() - 1)
+    if (!out.str().empty() || errors.rfind("tarnik-cli: ", 0) != 0 || errors.find('\n') != errors.size() - 1)
       std::abort();
     return 0;
   }
-  if (code != 0 || out.str().empty() || !errors.empty())
-    std::abort();
-  const auto given = [&](const char* word) { return std::find(words.begin(), words.end(), word) != words.end(); };
-  if (words.front() == "locator" && !given("--json") && !given("--help") && !given("-h") && !given("--version")) {
+  if (code != 0 || out.str().empty() || !errors.empty()) std::abort();
+  const auto given = [&](const char* word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+  };
+  if (words.front() == "locator" && !given("--json") && !given("--help") && !given("-h") &&
+      !given("--version")) {
     std::string locator = out.str();
     locator.pop_back();
-    if (!ExtendedLocatorCentre(locator))
-      std::abort();
+    if (!ExtendedLocatorCentre(locator)) std::abort();
   }
   return 0;
 }

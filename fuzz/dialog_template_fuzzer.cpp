@@ -23,8 +23,9 @@ INT_PTR CALLBACK AcceptEverything(HWND, UINT message, WPARAM, LPARAM) { return m
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tarnik::posix_user::DialogTemplateData parsed;
   const bool valid = tarnik::posix_user::ParseDialogTemplate(data, size, &parsed);
-  const HWND dialog = PosixCreateDialogIndirectParam(::GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(data),
-                                                     size, nullptr, AcceptEverything, 0);
+  const HWND dialog =
+      PosixCreateDialogIndirectParam(::GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(data),
+                                     size, nullptr, AcceptEverything, 0);
   Require(valid || dialog == nullptr, "a refused template made a dialog");
   if (dialog != nullptr) {
     Require(PosixChildWindows(dialog).size() <= parsed.items.size(), "more controls than the template has");

@@ -12,7 +12,8 @@ constexpr int kPortItems = 10;
 void RunInitData(CTarnikDlg& dialog, const std::uint8_t* data, std::size_t size) {
   dialog.ExecuteLangDlgInit(data, size);
   dialog.m_ComPort.ResetContent();
-  Require(dialog.ExecuteLangDlgInit(MAKEINTRESOURCEA(IDD_TARNIK_DIALOG)) == TRUE, "the dialog's own data fail");
+  Require(dialog.ExecuteLangDlgInit(MAKEINTRESOURCEA(IDD_TARNIK_DIALOG)) == TRUE,
+          "the dialog's own data fail");
   Require(dialog.m_ComPort.GetCount() == kPortItems, "the port list lost its items");
 }
 

@@ -36,10 +36,12 @@ void Check(const CGpsState& before, const CGpsState& after, const GpsChanges& ch
   Require(!changes.bFix || after.m_nFixAge == kFreshTicks, "a fix that is not fresh");
   Require(!changes.bStaleText || after.m_nFixAge == 0, "the satellites text while the fix is fresh");
   Require(after.m_nSatsHeard >= 0, "fewer than no satellites heard");
-  Require(after.m_strUtc.empty() || (after.m_strUtc.size() == 13 && after.m_strUtc.compare(0, 5, "UTC: ") == 0),
-          "the UTC text is malformed");
+  Require(
+      after.m_strUtc.empty() || (after.m_strUtc.size() == 13 && after.m_strUtc.compare(0, 5, "UTC: ") == 0),
+      "the UTC text is malformed");
   if (!changes.bFix) {
-    Require(after.m_dLong == before.m_dLong && after.m_dLat == before.m_dLat, "the position moved without a fix");
+    Require(after.m_dLong == before.m_dLong && after.m_dLat == before.m_dLat,
+            "the position moved without a fix");
     Require(after.m_strUtc == before.m_strUtc, "the time changed without a fix");
     Require(after.m_nFixAge <= before.m_nFixAge, "the fix renewed itself");
   }

@@ -30,7 +30,8 @@ void Require(bool holds, const char* what) {
 // fsync, which costs nothing there.
 const std::string& ProfilePath() {
   static const std::string path = [] {
-    std::string directory = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/tarnik-fuzz-XXXXXX");
+    std::string directory =
+        (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/tarnik-fuzz-XXXXXX");
     if (mkdtemp(directory.data()) == nullptr) std::abort();
     static std::string removeOnExit;
     removeOnExit = directory;
@@ -69,8 +70,8 @@ std::string Value(const std::string& section, const std::string& key, bool every
   for (const DWORD size : kBufferSizes) {
     if (!everySize && size != kBufferSizes[std::size(kBufferSizes) - 1]) continue;
     std::vector<char> buffer(size + 1, '\x7f');
-    const DWORD length =
-        GetPrivateProfileStringA(section.c_str(), key.c_str(), "default", buffer.data(), size, ProfilePath().c_str());
+    const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), "default", buffer.data(),
+                                                  size, ProfilePath().c_str());
     Require(length < size && buffer[length] == '\0' && buffer[size] == '\x7f', "a value overran its buffer");
     if (size == kBufferSizes[std::size(kBufferSizes) - 1]) full.assign(buffer.data(), length);
   }
@@ -86,7 +87,8 @@ Entries ReadAll() {
   std::vector<std::string> sections = NameList(nullptr);
   sections.insert(sections.begin(), "");
   for (const std::string& section : sections) {
-    for (const std::string& key : NameList(section.c_str())) entries.push_back({{section, key}, Value(section, key)});
+    for (const std::string& key : NameList(section.c_str()))
+      entries.push_back({{section, key}, Value(section, key)});
   }
   return entries;
 }
@@ -108,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Value("GPS", "MyLat");
   Value("Ports", "COM1");
 
-  Require(WritePrivateProfileStringA("GPS", "MyLat", "12.5", ProfilePath().c_str()) == TRUE, "a write failed");
+  Require(WritePrivateProfileStringA("GPS", "MyLat", "12.5", ProfilePath().c_str()) == TRUE,
+          "a write failed");
   Require(Value("GPS", "MyLat") == "12.5", "the written value does not read back");
   for (const auto& [name, value] : before) {
     if (SameName(name.first, "GPS") && SameName(name.second, "MyLat")) continue;

@@ -34,7 +34,9 @@ HGLOBAL LoadResource(HMODULE, HRSRC resource) {
   return resource == reinterpret_cast<HRSRC>(&g_handle) ? g_block.data() : nullptr;
 }
 LPVOID LockResource(HGLOBAL data) { return data; }
-HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) { return FindResourceExA(module, type, name, 0); }
+HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
+  return FindResourceExA(module, type, name, 0);
+}
 void RegisterModuleResources(const void*, std::size_t) {}
 DWORD SizeofResource(HMODULE, HRSRC resource) {
   return resource == reinterpret_cast<HRSRC>(&g_handle) ? static_cast<DWORD>(g_block.size()) : 0;

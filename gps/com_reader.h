@@ -33,63 +33,62 @@
 // Failure() then says why. A device that goes away while open is opened
 // again by the same name when it returns (gpsd: reconnected).
 // Close returns 0 when it closed the port and 6 when the reader was not open.
-class CComReader
-{
+class CComReader {
 public:
-    CComReader();
-    ~CComReader();
-    CComReader(const CComReader&) = delete;
-    CComReader& operator=(const CComReader&) = delete;
+  CComReader();
+  ~CComReader();
+  CComReader(const CComReader&) = delete;
+  CComReader& operator=(const CComReader&) = delete;
 
-    // dtrMode and rtsMode: 0 off, 1 on, 2 handshake; parity and stopBits as
-    // in the Win32 DCB (0 none, 0 one stop bit).
-    int32_t Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_t nParity, int32_t nStopBits,
-                 int32_t nDtrMode, int32_t nRtsMode, int32_t nXonXoff);
-    int32_t Close();
-    int32_t ReadByte();
+  // dtrMode and rtsMode: 0 off, 1 on, 2 handshake; parity and stopBits as
+  // in the Win32 DCB (0 none, 0 one stop bit).
+  int32_t Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_t nParity, int32_t nStopBits,
+               int32_t nDtrMode, int32_t nRtsMode, int32_t nXonXoff);
+  int32_t Close();
+  int32_t ReadByte();
 
-    // The owner's names of the ports: a device path, "gpsd[:HOST[:PORT]]"
-    // (Linux), or a Windows device name. An empty name, or no mapping, gives
-    // the platform's own: COMn on Windows, /dev/ttyS<n-1> on Linux.
-    using PortNames = std::function<std::string(int32_t nPort)>;
-    void SetPortNames(PortNames names) { m_PortNames = std::move(names); }
-    std::string NameOfPort(int32_t nPort) const;
-    // Why the last Open failed; None after one that succeeded.
-    EPortFailure Failure() const { return m_eFailure; }
-    // Replaces the program's own sources (tests, fuzzers).
-    void SetSourceFactory(PortSourceFactory factory) { m_SourceFactory = std::move(factory); }
-    // Bytes received and not yet handed out.
-    int32_t Pending() { return m_Ring.Pending(); }
+  // The owner's names of the ports: a device path, "gpsd[:HOST[:PORT]]"
+  // (Linux), or a Windows device name. An empty name, or no mapping, gives
+  // the platform's own: COMn on Windows, /dev/ttyS<n-1> on Linux.
+  using PortNames = std::function<std::string(int32_t nPort)>;
+  void SetPortNames(PortNames names) { m_PortNames = std::move(names); }
+  std::string NameOfPort(int32_t nPort) const;
+  // Why the last Open failed; None after one that succeeded.
+  EPortFailure Failure() const { return m_eFailure; }
+  // Replaces the program's own sources (tests, fuzzers).
+  void SetSourceFactory(PortSourceFactory factory) { m_SourceFactory = std::move(factory); }
+  // Bytes received and not yet handed out.
+  int32_t Pending() { return m_Ring.Pending(); }
 
-    // -1 closed; 1..9 open with the reader thread running; 0 the thread has
-    // ended after being told to stop; minus the port number when the thread
-    // failed to begin. The owner tests m_nPort > 0 for "open".
-    std::atomic<int32_t> m_nPort{-1};
+  // -1 closed; 1..9 open with the reader thread running; 0 the thread has
+  // ended after being told to stop; minus the port number when the thread
+  // failed to begin. The owner tests m_nPort > 0 for "open".
+  std::atomic<int32_t> m_nPort{-1};
 
 private:
-    void RunThread();
-    void ReadLoop();
-    // Platform parts: 0 started, 4 not started, 99 begun and given up.
-    int32_t StartThread();
-    // Waits up to 1.1 s for the thread to end, then ends it by force.
-    void StopThread();
-    static void ReportThreadFailure();
-    void ReleaseHandles();
+  void RunThread();
+  void ReadLoop();
+  // Platform parts: 0 started, 4 not started, 99 begun and given up.
+  int32_t StartThread();
+  // Waits up to 1.1 s for the thread to end, then ends it by force.
+  void StopThread();
+  static void ReportThreadFailure();
+  void ReleaseHandles();
 
-    PortNames m_PortNames;
-    EPortFailure m_eFailure = EPortFailure::None;
-    PortSourceFactory m_SourceFactory;
-    std::unique_ptr<CPortSource> m_pSource;
-    std::unique_ptr<CStopSignal> m_pStop;
-    CReceiveRing m_Ring;
-    // Told by the thread once it has begun its work, or given up.
-    std::promise<bool> m_Begun;
-    // Set by the thread as its very last act.
-    std::atomic<bool> m_bThreadEnded{true};
+  PortNames m_PortNames;
+  EPortFailure m_eFailure = EPortFailure::None;
+  PortSourceFactory m_SourceFactory;
+  std::unique_ptr<CPortSource> m_pSource;
+  std::unique_ptr<CStopSignal> m_pStop;
+  CReceiveRing m_Ring;
+  // Told by the thread once it has begun its work, or given up.
+  std::promise<bool> m_Begun;
+  // Set by the thread as its very last act.
+  std::atomic<bool> m_bThreadEnded{true};
 #ifdef _WIN32
-    static DWORD WINAPI ThreadMain(LPVOID pParam);
-    HANDLE m_hThread = nullptr;
+  static DWORD WINAPI ThreadMain(LPVOID pParam);
+  HANDLE m_hThread = nullptr;
 #else
-    std::thread m_hThread;
+  std::thread m_hThread;
 #endif
 };

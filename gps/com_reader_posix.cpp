@@ -15,41 +15,35 @@ namespace {
 constexpr int kStopWaitMs = 1100;
 constexpr int kStopPollMs = 10;
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<CPortSource> tarnik::gps::MakeStandardSource(const std::string& strName, const SLineSettings& line)
-{
-    if (CGpsdSource::NamesGpsd(strName))
-        return std::make_unique<CGpsdSource>(strName);
-    return std::make_unique<CSerialSource>(strName, line);
+std::unique_ptr<CPortSource> tarnik::gps::MakeStandardSource(const std::string& strName,
+                                                             const SLineSettings& line) {
+  if (CGpsdSource::NamesGpsd(strName)) return std::make_unique<CGpsdSource>(strName);
+  return std::make_unique<CSerialSource>(strName, line);
 }
 
-int32_t CComReader::StartThread()
-{
-    m_bThreadEnded = false;
-    m_Begun = std::promise<bool>();
-    std::future<bool> begun = m_Begun.get_future();
-    try {
-        m_hThread = std::thread(&CComReader::RunThread, this);
-    } catch (...) {
-        m_bThreadEnded = true;
-        return 4;
-    }
-    return begun.get() ? 0 : 99;
+int32_t CComReader::StartThread() {
+  m_bThreadEnded = false;
+  m_Begun = std::promise<bool>();
+  std::future<bool> begun = m_Begun.get_future();
+  try {
+    m_hThread = std::thread(&CComReader::RunThread, this);
+  } catch (...) {
+    m_bThreadEnded = true;
+    return 4;
+  }
+  return begun.get() ? 0 : 99;
 }
 
-void CComReader::StopThread()
-{
-    if (!m_hThread.joinable())
-        return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopWaitMs);
-    while (!m_bThreadEnded && std::chrono::steady_clock::now() < deadline)
-        usleep(kStopPollMs * 1000);
-    // The standard sources only block in poll(), a cancellation point, and
-    // never hold the ring's lock across it.
-    if (!m_bThreadEnded)
-        pthread_cancel(m_hThread.native_handle());
-    m_hThread.join();
+void CComReader::StopThread() {
+  if (!m_hThread.joinable()) return;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopWaitMs);
+  while (!m_bThreadEnded && std::chrono::steady_clock::now() < deadline) usleep(kStopPollMs * 1000);
+  // The standard sources only block in poll(), a cancellation point, and
+  // never hold the ring's lock across it.
+  if (!m_bThreadEnded) pthread_cancel(m_hThread.native_handle());
+  m_hThread.join();
 }
 
 // None of the POSIX sources can fail to begin on the thread.

@@ -8,17 +8,16 @@
 #include <cstddef>
 #include <string>
 
-class CGpsdLines
-{
+class CGpsdLines {
 public:
-    // Longer than any line gpsd sends in practice; a longer one is dropped
-    // in pieces rather than held.
-    static constexpr std::size_t kMaxLine = 8192;
+  // Longer than any line gpsd sends in practice; a longer one is dropped
+  // in pieces rather than held.
+  static constexpr std::size_t kMaxLine = 8192;
 
-    void Feed(const char* pBytes, std::size_t nCount, CReceiveRing& ring);
-    // A new connection starts with no partial line.
-    void Reset() { m_strPartial.clear(); }
+  void Feed(const char* pBytes, std::size_t nCount, CReceiveRing& ring);
+  // A new connection starts with no partial line.
+  void Reset() { m_strPartial.clear(); }
 
 private:
-    std::string m_strPartial;
+  std::string m_strPartial;
 };

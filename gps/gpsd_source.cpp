@@ -17,142 +17,121 @@ constexpr std::size_t kMaxBatch = 1024;
 // serial reader of Windows pauses as long in its Open.
 constexpr int kSettleMs = 100;
 
-int StartConnect(const std::string& strHost, const std::string& strPort, int& nError)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo* pList = nullptr;
-    if (getaddrinfo(strHost.c_str(), strPort.c_str(), &hints, &pList) != 0 || pList == nullptr) {
-        nError = ENOENT;
-        return -1;
+int StartConnect(const std::string& strHost, const std::string& strPort, int& nError) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_NUMERICSERV;
+  addrinfo* pList = nullptr;
+  if (getaddrinfo(strHost.c_str(), strPort.c_str(), &hints, &pList) != 0 || pList == nullptr) {
+    nError = ENOENT;
+    return -1;
+  }
+  int hSocket = -1;
+  nError = ECONNREFUSED;
+  for (const addrinfo* p = pList; p != nullptr && hSocket < 0; p = p->ai_next) {
+    hSocket = socket(p->ai_family, p->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, p->ai_protocol);
+    if (hSocket < 0) continue;
+    if (connect(hSocket, p->ai_addr, p->ai_addrlen) != 0 && errno != EINPROGRESS) {
+      nError = errno;
+      close(hSocket);
+      hSocket = -1;
     }
-    int hSocket = -1;
-    nError = ECONNREFUSED;
-    for (const addrinfo* p = pList; p != nullptr && hSocket < 0; p = p->ai_next) {
-        hSocket = socket(p->ai_family, p->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, p->ai_protocol);
-        if (hSocket < 0)
-            continue;
-        if (connect(hSocket, p->ai_addr, p->ai_addrlen) != 0 && errno != EINPROGRESS) {
-            nError = errno;
-            close(hSocket);
-            hSocket = -1;
-        }
+  }
+  freeaddrinfo(pList);
+  return hSocket;
+}
+
+}  // namespace
+
+bool CGpsdSource::NamesGpsd(const std::string& strName) {
+  return strName == "gpsd" || strName.rfind("gpsd:", 0) == 0;
+}
+
+CGpsdSource::CGpsdSource(const std::string& strName) {
+  if (strName.size() <= 5) return;
+  const std::string strRest = strName.substr(5);
+  const std::size_t nColon = strRest.rfind(':');
+  // A bracketed IPv6 address keeps its colons.
+  const bool bBracketed = !strRest.empty() && strRest.front() == '[';
+  const std::size_t nClose = bBracketed ? strRest.find(']') : std::string::npos;
+  if (nColon != std::string::npos && (!bBracketed || (nClose != std::string::npos && nColon > nClose))) {
+    m_strHost = strRest.substr(0, nColon);
+    m_strPort = strRest.substr(nColon + 1);
+  } else {
+    m_strHost = strRest;
+  }
+  if (bBracketed && m_strHost.size() >= 2 && m_strHost.back() == ']')
+    m_strHost = m_strHost.substr(1, m_strHost.size() - 2);
+  if (m_strHost.empty()) m_strHost = kDefaultHost;
+  if (m_strPort.empty()) m_strPort = std::to_string(kDefaultPort);
+}
+
+CGpsdSource::~CGpsdSource() { Shut(); }
+
+EPortFailure CGpsdSource::Connect() {
+  Shut();
+  int nError = 0;
+  m_hSocket = StartConnect(m_strHost, m_strPort, nError);
+  if (m_hSocket < 0) return EPortFailure::NoDevice;
+  // A refusal comes back at once from a near gpsd; a far one that takes
+  // longer is left for the reader's thread to finish.
+  pollfd fd = {m_hSocket, POLLOUT, 0};
+  if (poll(&fd, 1, kSettleMs) == 1) {
+    int nSoError = 0;
+    socklen_t nLength = sizeof nSoError;
+    if (getsockopt(m_hSocket, SOL_SOCKET, SO_ERROR, &nSoError, &nLength) != 0 || nSoError != 0) {
+      Shut();
+      return EPortFailure::NoDevice;
     }
-    freeaddrinfo(pList);
-    return hSocket;
+  }
+  return EPortFailure::None;
 }
 
-} // namespace
-
-bool CGpsdSource::NamesGpsd(const std::string& strName)
-{
-    return strName == "gpsd" || strName.rfind("gpsd:", 0) == 0;
+void CGpsdSource::Shut() {
+  if (m_hSocket >= 0) close(m_hSocket);
+  m_hSocket = -1;
+  m_bConnected = false;
+  m_Lines.Reset();
 }
 
-CGpsdSource::CGpsdSource(const std::string& strName)
-{
-    if (strName.size() <= 5)
-        return;
-    const std::string strRest = strName.substr(5);
-    const std::size_t nColon = strRest.rfind(':');
-    // A bracketed IPv6 address keeps its colons.
-    const bool bBracketed = !strRest.empty() && strRest.front() == '[';
-    const std::size_t nClose = bBracketed ? strRest.find(']') : std::string::npos;
-    if (nColon != std::string::npos && (!bBracketed || (nClose != std::string::npos && nColon > nClose))) {
-        m_strHost = strRest.substr(0, nColon);
-        m_strPort = strRest.substr(nColon + 1);
-    } else {
-        m_strHost = strRest;
+bool CGpsdSource::FinishConnect() {
+  int nError = 0;
+  socklen_t nLength = sizeof nError;
+  if (getsockopt(m_hSocket, SOL_SOCKET, SO_ERROR, &nError, &nLength) != 0 || nError != 0) return false;
+  // The request is small enough for an empty socket buffer.
+  if (send(m_hSocket, kWatch, sizeof kWatch - 1, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof kWatch - 1))
+    return false;
+  m_bConnected = true;
+  return true;
+}
+
+bool CGpsdSource::Service(short nRevents, CReceiveRing& ring) {
+  if (!m_bConnected) return (nRevents & (POLLOUT | POLLERR | POLLHUP)) == 0 || FinishConnect();
+  char buffer[kMaxBatch];
+  for (;;) {
+    const ssize_t nRead = recv(m_hSocket, buffer, sizeof buffer, 0);
+    if (nRead > 0) {
+      m_Lines.Feed(buffer, static_cast<std::size_t>(nRead), ring);
+      continue;
     }
-    if (bBracketed && m_strHost.size() >= 2 && m_strHost.back() == ']')
-        m_strHost = m_strHost.substr(1, m_strHost.size() - 2);
-    if (m_strHost.empty())
-        m_strHost = kDefaultHost;
-    if (m_strPort.empty())
-        m_strPort = std::to_string(kDefaultPort);
+    if (nRead < 0 && errno == EINTR) continue;
+    // End of stream: gpsd has gone.
+    return nRead < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  }
 }
 
-CGpsdSource::~CGpsdSource()
-{
-    Shut();
-}
-
-EPortFailure CGpsdSource::Connect()
-{
-    Shut();
-    int nError = 0;
-    m_hSocket = StartConnect(m_strHost, m_strPort, nError);
-    if (m_hSocket < 0)
-        return EPortFailure::NoDevice;
-    // A refusal comes back at once from a near gpsd; a far one that takes
-    // longer is left for the reader's thread to finish.
-    pollfd fd = {m_hSocket, POLLOUT, 0};
-    if (poll(&fd, 1, kSettleMs) == 1) {
-        int nSoError = 0;
-        socklen_t nLength = sizeof nSoError;
-        if (getsockopt(m_hSocket, SOL_SOCKET, SO_ERROR, &nSoError, &nLength) != 0 || nSoError != 0) {
-            Shut();
-            return EPortFailure::NoDevice;
-        }
-    }
-    return EPortFailure::None;
-}
-
-void CGpsdSource::Shut()
-{
-    if (m_hSocket >= 0)
-        close(m_hSocket);
-    m_hSocket = -1;
-    m_bConnected = false;
-    m_Lines.Reset();
-}
-
-bool CGpsdSource::FinishConnect()
-{
-    int nError = 0;
-    socklen_t nLength = sizeof nError;
-    if (getsockopt(m_hSocket, SOL_SOCKET, SO_ERROR, &nError, &nLength) != 0 || nError != 0)
-        return false;
-    // The request is small enough for an empty socket buffer.
-    if (send(m_hSocket, kWatch, sizeof kWatch - 1, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof kWatch - 1))
-        return false;
-    m_bConnected = true;
-    return true;
-}
-
-bool CGpsdSource::Service(short nRevents, CReceiveRing& ring)
-{
-    if (!m_bConnected)
-        return (nRevents & (POLLOUT | POLLERR | POLLHUP)) == 0 || FinishConnect();
-    char buffer[kMaxBatch];
-    for (;;) {
-        const ssize_t nRead = recv(m_hSocket, buffer, sizeof buffer, 0);
-        if (nRead > 0) {
-            m_Lines.Feed(buffer, static_cast<std::size_t>(nRead), ring);
-            continue;
-        }
-        if (nRead < 0 && errno == EINTR)
-            continue;
-        // End of stream: gpsd has gone.
-        return nRead < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-    }
-}
-
-bool tarnik::gps::GpsdAnswers(int nPort, int nWaitMs)
-{
-    int nError = 0;
-    const int hSocket = StartConnect(CGpsdSource::kDefaultHost, std::to_string(nPort), nError);
-    if (hSocket < 0)
-        return false;
-    pollfd fd = {hSocket, POLLOUT, 0};
-    bool bAnswers = poll(&fd, 1, nWaitMs) == 1 && (fd.revents & POLLOUT) != 0;
-    if (bAnswers) {
-        int nSoError = 0;
-        socklen_t nLength = sizeof nSoError;
-        bAnswers = getsockopt(hSocket, SOL_SOCKET, SO_ERROR, &nSoError, &nLength) == 0 && nSoError == 0;
-    }
-    close(hSocket);
-    return bAnswers;
+bool tarnik::gps::GpsdAnswers(int nPort, int nWaitMs) {
+  int nError = 0;
+  const int hSocket = StartConnect(CGpsdSource::kDefaultHost, std::to_string(nPort), nError);
+  if (hSocket < 0) return false;
+  pollfd fd = {hSocket, POLLOUT, 0};
+  bool bAnswers = poll(&fd, 1, nWaitMs) == 1 && (fd.revents & POLLOUT) != 0;
+  if (bAnswers) {
+    int nSoError = 0;
+    socklen_t nLength = sizeof nSoError;
+    bAnswers = getsockopt(hSocket, SOL_SOCKET, SO_ERROR, &nSoError, &nLength) == 0 && nSoError == 0;
+  }
+  close(hSocket);
+  return bAnswers;
 }

@@ -14,7 +14,7 @@ namespace tarnik::nmea {
 // Field 0 is the address behind the talker ("GGA"); field k is the text after
 // the k-th comma. The checksum behind the last '*' is dropped unverified.
 class SentenceFields {
- public:
+public:
   // Longer lines are read only this far (the interpreter takes 199 characters).
   static constexpr std::size_t kMaxText = 255;
 
@@ -29,7 +29,7 @@ class SentenceFields {
     return m_strFields.substr(start, m_nEnds[index] - start);
   }
 
- private:
+private:
   std::string_view m_strFields;  // behind the talker, up to the checksum
   std::size_t m_nCount = 0;
   // Where each field ends in m_strFields; only the first m_nCount are set.

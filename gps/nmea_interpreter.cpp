@@ -86,7 +86,8 @@ bool SaysFix(std::uint32_t address, const tarnik::nmea::SentenceFields& fields) 
 
 // A position from four fields (latitude, N/S, longitude, E/W), or nothing
 // when a coordinate is missing, too short or off the globe.
-std::optional<std::pair<double, double>> ReadPosition(const tarnik::nmea::SentenceFields& fields, std::size_t at) {
+std::optional<std::pair<double, double>> ReadPosition(const tarnik::nmea::SentenceFields& fields,
+                                                      std::size_t at) {
   const Field latitude = fields.Field(at);
   const Field longitude = fields.Field(at + 2);
   const std::optional<double> lat = latitude ? tarnik::nmea::ReadLatitude(*latitude) : std::nullopt;
@@ -157,17 +158,23 @@ void CNmeaInterpreter::TakeFix(const tarnik::nmea::SentenceFields& fields, const
   m_State.m_dLat = position->second;
   m_State.m_nFixAge = kFreshTicks;
   if (layout.nAltitude != 0) {
-    if (const Field altitude = fields.Field(layout.nAltitude)) m_State.m_dAltitude = tarnik::nmea::ReadDecimal(*altitude);
+    if (const Field altitude = fields.Field(layout.nAltitude))
+      m_State.m_dAltitude = tarnik::nmea::ReadDecimal(*altitude);
   }
   if (layout.nSats != 0) {
-    if (const Field sats = fields.Field(layout.nSats)) m_State.m_nSatsInUse = tarnik::nmea::ReadInteger(*sats);
+    if (const Field sats = fields.Field(layout.nSats))
+      m_State.m_nSatsInUse = tarnik::nmea::ReadInteger(*sats);
   }
   const Field time = fields.Field(layout.nTime);
   if (time && time->size() > 5) {
     // hhmmss[.sss]: the fraction of a second is dropped.
     const std::string_view t = *time;
     m_State.m_strUtc = "UTC: ";
-    m_State.m_strUtc.append(t.substr(0, 2)).append(":").append(t.substr(2, 2)).append(":").append(t.substr(4, 2));
+    m_State.m_strUtc.append(t.substr(0, 2))
+        .append(":")
+        .append(t.substr(2, 2))
+        .append(":")
+        .append(t.substr(4, 2));
   }
   changes.bFix = true;
 }
@@ -243,7 +250,8 @@ void CNmeaInterpreter::PublishHeard() {
     for (; group != m_Complete.end() && group->first >> 8 == talker; ++group)
       m_TalkerHeard.insert(m_TalkerHeard.end(), group->second.begin(), group->second.end());
     std::sort(m_TalkerHeard.begin(), m_TalkerHeard.end());
-    heard += static_cast<int>(std::unique(m_TalkerHeard.begin(), m_TalkerHeard.end()) - m_TalkerHeard.begin());
+    heard +=
+        static_cast<int>(std::unique(m_TalkerHeard.begin(), m_TalkerHeard.end()) - m_TalkerHeard.begin());
   }
   m_State.m_nSatsHeard = heard;
 }

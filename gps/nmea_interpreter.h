@@ -29,11 +29,11 @@ struct CGpsState {
   int m_nFixAge = 0;     // ticks left while the last fix is fresh; 0 is stale
   double m_dTargetLong = 0.0;
   double m_dTargetLat = 0.0;
-  int m_nLines = 0;      // lines handed over; only zero matters
+  int m_nLines = 0;  // lines handed over; only zero matters
 };
 
 class CNmeaInterpreter {
- public:
+public:
   // One line as received, without its CR/LF (any bytes, NUL included).
   // RMB waypoints are taken only with `useTarget`.
   GpsChanges InterpretLine(std::string_view line, bool useTarget);
@@ -42,9 +42,11 @@ class CNmeaInterpreter {
 
   const CGpsState& State() const { return m_State; }
   // The first line of a run is dropped; this counts it as dropped already.
-  void SpendFirstLine() { if (m_State.m_nLines == 0) m_State.m_nLines = 1; }
+  void SpendFirstLine() {
+    if (m_State.m_nLines == 0) m_State.m_nLines = 1;
+  }
 
- private:
+private:
   // Where a fix sentence keeps its fields; 0 where it has none (field 0 is
   // the address). The latitude's three neighbours follow it.
   struct FixLayout {
@@ -55,13 +57,14 @@ class CNmeaInterpreter {
   };
   void TakeFix(const tarnik::nmea::SentenceFields& fields, const FixLayout& layout, GpsChanges& changes);
   void TakeTarget(const tarnik::nmea::SentenceFields& fields, GpsChanges& changes);
-  void CountSatellites(std::string_view talker, const tarnik::nmea::SentenceFields& fields, GpsChanges& changes);
+  void CountSatellites(std::string_view talker, const tarnik::nmea::SentenceFields& fields,
+                       GpsChanges& changes);
   void PublishHeard();
 
   // One GSV sequence being collected, per talker and signal.
   struct CSequence {
     int m_nTotal = 0;
-    int m_nNext = 0;  // number of the sentence expected next; 0 when none runs
+    int m_nNext = 0;           // number of the sentence expected next; 0 when none runs
     std::vector<int> m_Heard;  // sorted, each satellite once
   };
   // The talker's two letters, then the signal id's first byte (0 when none):

@@ -11,8 +11,8 @@
 #include <vector>
 
 struct SFoundPort {
-    std::string strName;  // what the reader opens and [Ports] stores
-    std::string strLabel; // what the port list shows, e.g. "u-blox 7 (ttyACM0)"
+  std::string strName;   // what the reader opens and [Ports] stores
+  std::string strLabel;  // what the port list shows, e.g. "u-blox 7 (ttyACM0)"
 };
 
 namespace tarnik::gps {

@@ -3,10 +3,10 @@
 #pragma once
 
 enum class EPortFailure {
-    None,
-    InUse,        // another program holds the device
-    NoPermission, // the user may not open the device
-    NoDevice,     // nothing by that name (or no gpsd answering)
-    LineRefused,  // the device took the open but not the line settings
-    Other,
+  None,
+  InUse,         // another program holds the device
+  NoPermission,  // the user may not open the device
+  NoDevice,      // nothing by that name (or no gpsd answering)
+  LineRefused,   // the device took the open but not the line settings
+  Other,
 };

@@ -15,53 +15,54 @@
 
 // What one Receive() came to.
 enum class EReceive {
-    Stored,  // bytes went into the ring; the thread pauses GatherPauseMs()
-    Idle,    // nothing to do; wait again
-    Failed,  // the wait failed with the device still there; the thread pauses
-    Lost,    // the device or connection is gone; the thread shuts and reconnects
-    Stopped, // the stop signal was raised
+  Stored,   // bytes went into the ring; the thread pauses GatherPauseMs()
+  Idle,     // nothing to do; wait again
+  Failed,   // the wait failed with the device still there; the thread pauses
+  Lost,     // the device or connection is gone; the thread shuts and reconnects
+  Stopped,  // the stop signal was raised
 };
 
-class CPortSource
-{
+class CPortSource {
 public:
-    virtual ~CPortSource() = default;
+  virtual ~CPortSource() = default;
 
-    // Opens, or reopens after Shut(): what the first open and every attempt
-    // to get a lost device back do. Must not block for long.
-    virtual EPortFailure Connect() = 0;
-    // Lets go of the device; Connect() may follow.
-    virtual void Shut() = 0;
-    // On the reader thread: one wait for the device, ended early by stop.
-    virtual EReceive Receive(CReceiveRing& ring, const CStopSignal& stop) = 0;
-    // How long the thread lets bytes gather after a batch.
-    virtual int GatherPauseMs() const { return 0; }
-    // Called on the owner's thread before each byte is handed out.
-    virtual void BeforeReadByte(CReceiveRing&) {}
+  // Opens, or reopens after Shut(): what the first open and every attempt
+  // to get a lost device back do. Must not block for long.
+  virtual EPortFailure Connect() = 0;
+  // Lets go of the device; Connect() may follow.
+  virtual void Shut() = 0;
+  // On the reader thread: one wait for the device, ended early by stop.
+  virtual EReceive Receive(CReceiveRing& ring, const CStopSignal& stop) = 0;
+  // How long the thread lets bytes gather after a batch.
+  virtual int GatherPauseMs() const { return 0; }
+  // Called on the owner's thread before each byte is handed out.
+  virtual void BeforeReadByte(CReceiveRing&) {}
 
-    // The reader thread's first and last acts; a source that cannot begin
-    // there makes the reader count as closed.
-    virtual bool BeginThread() { return true; }
-    virtual void EndThread() {}
-    // For Close, on the owner's thread while the reader thread may still be
-    // waiting (or reconnecting): ends a wait the stop signal cannot reach.
-    virtual void Interrupt() {}
-    // For Close once the reader thread has ended: drop modem lines, flush.
-    virtual void Quiesce() {}
-    // The reader's Open code for a first Connect() that failed.
-    virtual int32_t OpenCode(EPortFailure eFailure) const { return eFailure == EPortFailure::LineRefused ? 5 : 3; }
+  // The reader thread's first and last acts; a source that cannot begin
+  // there makes the reader count as closed.
+  virtual bool BeginThread() { return true; }
+  virtual void EndThread() {}
+  // For Close, on the owner's thread while the reader thread may still be
+  // waiting (or reconnecting): ends a wait the stop signal cannot reach.
+  virtual void Interrupt() {}
+  // For Close once the reader thread has ended: drop modem lines, flush.
+  virtual void Quiesce() {}
+  // The reader's Open code for a first Connect() that failed.
+  virtual int32_t OpenCode(EPortFailure eFailure) const {
+    return eFailure == EPortFailure::LineRefused ? 5 : 3;
+  }
 };
 
 // What Open uses to make the source of a port: given the port's name as
 // the owner mapped it, and the line settings.
 struct SLineSettings {
-    int nBaud = 4800;
-    int nByteSize = 8;
-    int nParity = 0;
-    int nStopBits = 0;
-    int nDtrMode = 0;
-    int nRtsMode = 0;
-    int nXonXoff = 0;
+  int nBaud = 4800;
+  int nByteSize = 8;
+  int nParity = 0;
+  int nStopBits = 0;
+  int nDtrMode = 0;
+  int nRtsMode = 0;
+  int nXonXoff = 0;
 };
 using PortSourceFactory =
     std::function<std::unique_ptr<CPortSource>(const std::string& strName, const SLineSettings& line)>;

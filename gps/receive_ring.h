@@ -14,40 +14,36 @@
 // A lock for sections of a few nanoseconds (one byte) to a microsecond (one
 // batch of the reader): the window thread takes it once per byte, and a
 // mutex's lock and unlock cost more than the drain's own work on the byte.
-class CSpinLock
-{
+class CSpinLock {
 public:
-    void lock()
-    {
-        while (m_bHeld.exchange(true, std::memory_order_acquire)) {
-            while (m_bHeld.load(std::memory_order_relaxed))
-                std::this_thread::yield();
-        }
+  void lock() {
+    while (m_bHeld.exchange(true, std::memory_order_acquire)) {
+      while (m_bHeld.load(std::memory_order_relaxed)) std::this_thread::yield();
     }
-    void unlock() { m_bHeld.store(false, std::memory_order_release); }
+  }
+  void unlock() { m_bHeld.store(false, std::memory_order_release); }
 
 private:
-    std::atomic<bool> m_bHeld{false};
+  std::atomic<bool> m_bHeld{false};
 };
 
-class CReceiveRing
-{
+class CReceiveRing {
 public:
-    static constexpr int32_t kSize = 16384;
+  static constexpr int32_t kSize = 16384;
 
-    // Stores a whole batch under one lock (the reader thread's side).
-    void Store(const uint8_t* pBytes, std::size_t nCount);
-    // Hands out the next byte as 0..255, or -1 when the ring is empty; one
-    // lock per byte (the window thread's side).
-    int32_t ReadByte();
-    // Bytes stored and not yet handed out.
-    int32_t Pending();
-    // Empties the ring; only while no writer runs.
-    void Reset();
+  // Stores a whole batch under one lock (the reader thread's side).
+  void Store(const uint8_t* pBytes, std::size_t nCount);
+  // Hands out the next byte as 0..255, or -1 when the ring is empty; one
+  // lock per byte (the window thread's side).
+  int32_t ReadByte();
+  // Bytes stored and not yet handed out.
+  int32_t Pending();
+  // Empties the ring; only while no writer runs.
+  void Reset();
 
 private:
-    uint8_t m_Ring[kSize] = {};
-    int32_t m_nWrite = 0;
-    int32_t m_nRead = 0;
-    CSpinLock m_cs;
+  uint8_t m_Ring[kSize] = {};
+  int32_t m_nWrite = 0;
+  int32_t m_nRead = 0;
+  CSpinLock m_cs;
 };

@@ -6,24 +6,23 @@
 
 #include <string>
 
-class CSerialSource final : public CPolledSource
-{
+class CSerialSource final : public CPolledSource {
 public:
-    CSerialSource(std::string strPath, const SLineSettings& line);
-    ~CSerialSource() override;
+  CSerialSource(std::string strPath, const SLineSettings& line);
+  ~CSerialSource() override;
 
-    EPortFailure Connect() override;
-    void Shut() override;
-    int Descriptor() const override { return m_hDevice; }
-    bool Service(short nRevents, CReceiveRing& ring) override;
-    int GatherPauseMs() const override;
-    void Quiesce() override;
+  EPortFailure Connect() override;
+  void Shut() override;
+  int Descriptor() const override { return m_hDevice; }
+  bool Service(short nRevents, CReceiveRing& ring) override;
+  int GatherPauseMs() const override;
+  void Quiesce() override;
 
 private:
-    std::string m_strPath;
-    SLineSettings m_Line;
-    int m_hDevice = -1;
-    bool m_bExclusive = false;
+  std::string m_strPath;
+  SLineSettings m_Line;
+  int m_hDevice = -1;
+  bool m_bExclusive = false;
 };
 
 // The reason for an errno of open(), flock() or ioctl(TIOCEXCL).

@@ -10,40 +10,39 @@
 #include <atomic>
 #include <string>
 
-class CSerialSource final : public CPortSource
-{
+class CSerialSource final : public CPortSource {
 public:
-    CSerialSource(std::string strDevice, const SLineSettings& line);
-    ~CSerialSource() override;
-    CSerialSource(const CSerialSource&) = delete;
-    CSerialSource& operator=(const CSerialSource&) = delete;
+  CSerialSource(std::string strDevice, const SLineSettings& line);
+  ~CSerialSource() override;
+  CSerialSource(const CSerialSource&) = delete;
+  CSerialSource& operator=(const CSerialSource&) = delete;
 
-    EPortFailure Connect() override;
-    void Shut() override;
-    EReceive Receive(CReceiveRing& ring, const CStopSignal& stop) override;
-    bool BeginThread() override;
-    void EndThread() override;
-    void Interrupt() override;
-    int32_t OpenCode(EPortFailure eFailure) const override;
+  EPortFailure Connect() override;
+  void Shut() override;
+  EReceive Receive(CReceiveRing& ring, const CStopSignal& stop) override;
+  bool BeginThread() override;
+  void EndThread() override;
+  void Interrupt() override;
+  int32_t OpenCode(EPortFailure eFailure) const override;
 
 private:
-    EPortFailure OpenFirst();
-    EPortFailure Reopen();
-    bool ApplySettings(HANDLE hCom) const;
-    void Drain(HANDLE hCom, CReceiveRing& ring);
+  EPortFailure OpenFirst();
+  EPortFailure Reopen();
+  bool ApplySettings(HANDLE hCom) const;
+  void Drain(HANDLE hCom, CReceiveRing& ring);
 
-    std::string m_strDevice;
-    SLineSettings m_Line;
-    // Swapped by the reader thread when a vanished device returns, read by
-    // Interrupt on the owner's thread.
-    std::atomic<HANDLE> m_hCom{INVALID_HANDLE_VALUE};
-    DCB m_dcb = {};
-    bool m_bOpened = false;
-    int32_t m_nOpenCode = 3;
-    OVERLAPPED m_ovRead = {};
-    OVERLAPPED m_ovWrite = {};
-    // The thread's own event, for its overlapped waits.
-    HANDLE m_hWaitEvent = nullptr;
+  std::string m_strDevice;
+  SLineSettings m_Line;
+  // Swapped by the reader thread when a vanished device returns, read by
+  // Interrupt on the owner's thread.
+  std::atomic<HANDLE> m_hCom{INVALID_HANDLE_VALUE};
+  DCB m_dcb = {};
+  bool m_bOpened = false;
+  int32_t m_nOpenCode = 3;
+  OVERLAPPED m_ovRead = {};
+  OVERLAPPED m_ovWrite = {};
+  // The thread's own event, for its overlapped waits.
+  HANDLE m_hWaitEvent = nullptr;
 };
 
 // The reason for a GetLastError() of CreateFileA.

@@ -5,6 +5,6 @@ using ArcSeconds = double;
 
 // Longitude first, as everywhere in the program.
 struct Position {
-    ArcSeconds lon;
-    ArcSeconds lat;
+  ArcSeconds lon;
+  ArcSeconds lat;
 };

@@ -9,8 +9,8 @@
 // minutes and seconds, and that position in arc-seconds. Empty text when a
 // number is outside 0..179 (longitude degrees), 0..89 (latitude degrees) or
 // 0..59 (minutes, seconds); `position` is written only when the text is not empty.
-inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east,
-                               int latDeg, int latMin, int latSec, bool north, Position& position);
+inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east, int latDeg, int latMin,
+                               int latSec, bool north, Position& position);
 
 // The text without the white space (space, \t, \n, \v, \f, \r) at both ends.
 std::string_view TrimLocatorText(std::string_view text);
@@ -26,52 +26,45 @@ inline Position LocatorCentre(std::string_view locator);
 // Defined here, small as they are, so that loops over many positions inline them.
 namespace tarnik::locator_detail {
 
-constexpr bool InRange(int value, int lowest, int highest)
-{
-    return value >= lowest && value <= highest;
-}
+constexpr bool InRange(int value, int lowest, int highest) { return value >= lowest && value <= highest; }
 
 }  // namespace tarnik::locator_detail
 
-inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east,
-                               int latDeg, int latMin, int latSec, bool north, Position& position)
-{
-    using tarnik::locator_detail::InRange;
-    if (!InRange(lonDeg, 0, 179) || !InRange(lonMin, 0, 59) || !InRange(lonSec, 0, 59) ||
-        !InRange(latDeg, 0, 89) || !InRange(latMin, 0, 59) || !InRange(latSec, 0, 59))
-        return {};
+inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east, int latDeg, int latMin,
+                               int latSec, bool north, Position& position) {
+  using tarnik::locator_detail::InRange;
+  if (!InRange(lonDeg, 0, 179) || !InRange(lonMin, 0, 59) || !InRange(lonSec, 0, 59) ||
+      !InRange(latDeg, 0, 89) || !InRange(latMin, 0, 59) || !InRange(latSec, 0, 59))
+    return {};
 
-    int lon = lonSec + 60 * lonMin + 3600 * lonDeg;
-    int lat = latSec + 60 * latMin + 3600 * latDeg;
-    if (!east)
-        lon = -lon;
-    if (!north)
-        lat = -lat;
-    position = Position{static_cast<ArcSeconds>(lon), static_cast<ArcSeconds>(lat)};
+  int lon = lonSec + 60 * lonMin + 3600 * lonDeg;
+  int lat = latSec + 60 * latMin + 3600 * latDeg;
+  if (!east) lon = -lon;
+  if (!north) lat = -lat;
+  position = Position{static_cast<ArcSeconds>(lon), static_cast<ArcSeconds>(lat)};
 
-    // Counted from 180 W and 90 S, so both are positive and div/mod are plain.
-    // Field and square come from one division by the square's size (a field
-    // is ten squares), the subsquare from what is left.
-    const unsigned x = static_cast<unsigned>(lon + 648000);
-    const unsigned y = static_cast<unsigned>(lat + 324000);
-    const unsigned xSquares = x / 7200;
-    const unsigned ySquares = y / 3600;
-    const char text[6] = {
-        static_cast<char>('A' + xSquares / 10),
-        static_cast<char>('A' + ySquares / 10),
-        static_cast<char>('0' + xSquares % 10),
-        static_cast<char>('0' + ySquares % 10),
-        static_cast<char>('A' + (x - xSquares * 7200) / 300),
-        static_cast<char>('A' + (y - ySquares * 3600) / 150),
-    };
-    return std::string(text, sizeof text);
+  // Counted from 180 W and 90 S, so both are positive and div/mod are plain.
+  // Field and square come from one division by the square's size (a field
+  // is ten squares), the subsquare from what is left.
+  const unsigned x = static_cast<unsigned>(lon + 648000);
+  const unsigned y = static_cast<unsigned>(lat + 324000);
+  const unsigned xSquares = x / 7200;
+  const unsigned ySquares = y / 3600;
+  const char text[6] = {
+      static_cast<char>('A' + xSquares / 10),
+      static_cast<char>('A' + ySquares / 10),
+      static_cast<char>('0' + xSquares % 10),
+      static_cast<char>('0' + ySquares % 10),
+      static_cast<char>('A' + (x - xSquares * 7200) / 300),
+      static_cast<char>('A' + (y - ySquares * 3600) / 150),
+  };
+  return std::string(text, sizeof text);
 }
 
-inline Position LocatorCentre(std::string_view locator)
-{
-    const auto step = [&](std::size_t i, char base) { return locator[i] - base; };
-    // South-west corner plus half a subsquare; never exactly 0 on either axis.
-    const int lon = 72000 * step(0, 'A') + 7200 * step(2, '0') + 300 * step(4, 'A') - 647850;
-    const int lat = 36000 * step(1, 'A') + 3600 * step(3, '0') + 150 * step(5, 'A') - 323925;
-    return Position{static_cast<ArcSeconds>(lon), static_cast<ArcSeconds>(lat)};
+inline Position LocatorCentre(std::string_view locator) {
+  const auto step = [&](std::size_t i, char base) { return locator[i] - base; };
+  // South-west corner plus half a subsquare; never exactly 0 on either axis.
+  const int lon = 72000 * step(0, 'A') + 7200 * step(2, '0') + 300 * step(4, 'A') - 647850;
+  const int lat = 36000 * step(1, 'A') + 3600 * step(3, '0') + 150 * step(5, 'A') - 323925;
+  return Position{static_cast<ArcSeconds>(lon), static_cast<ArcSeconds>(lat)};
 }

@@ -6,9 +6,9 @@
 // One way round the great circle between two positions, on the same sphere
 // as ComputePath (one minute of arc is one nautical mile).
 struct PathFigures {
-    double kilometres;
-    double miles;
-    double bearing;  // initial direction, degrees clockwise from north, [0, 360); NaN when there is none
+  double kilometres;
+  double miles;
+  double bearing;  // initial direction, degrees clockwise from north, [0, 360); NaN when there is none
 };
 
 // The shorter way: the numbers behind ComputePath's texts.

@@ -27,29 +27,24 @@ constexpr double kRightAngle = 1.5707963;  // radians
 constexpr double kAntipodeSinTolerance = 1e-6;
 constexpr double kPoleCosTolerance = 1e-9;
 
-double ArcCosine(double x)
-{
-    return std::acos(std::clamp(x, -1.0, 1.0));
-}
+double ArcCosine(double x) { return std::acos(std::clamp(x, -1.0, 1.0)); }
 
 // Into (-180, +180] degrees, so that the flip below follows the shorter way
 // even across the 180th meridian.
-double ReducedLongitudeDifference(ArcSeconds difference)
-{
-    if (!(std::fabs(difference) < kFullCircle))  // fmod would return any smaller value as it is
-        difference = std::fmod(difference, kFullCircle);
-    if (difference > kHalfCircle)
-        difference -= kFullCircle;
-    else if (difference <= -kHalfCircle)
-        difference += kFullCircle;
-    return difference;
+double ReducedLongitudeDifference(ArcSeconds difference) {
+  if (!(std::fabs(difference) < kFullCircle))  // fmod would return any smaller value as it is
+    difference = std::fmod(difference, kFullCircle);
+  if (difference > kHalfCircle)
+    difference -= kFullCircle;
+  else if (difference <= -kHalfCircle)
+    difference += kFullCircle;
+  return difference;
 }
 
-char* Append(char* out, const char* text)
-{
-    const std::size_t length = std::strlen(text);
-    std::memcpy(out, text, length);
-    return out + length;
+char* Append(char* out, const char* text) {
+  const std::size_t length = std::strlen(text);
+  std::memcpy(out, text, length);
+  return out + length;
 }
 
 // Distances on the globe stay below 20,040 km, so the two numbers take at
@@ -58,71 +53,66 @@ constexpr double kLongestDistance = 1e5;
 constexpr std::size_t kLongestDecimalPoint = 16;
 
 // "%.Nf km (%.Nf miles)" with N chosen by the kilometres alone.
-void WriteDistance(PathText& out, double kilometres, double miles)
-{
-    const int decimals = kilometres > 100 ? 0 : kilometres > 10 ? 1 : kilometres > 1 ? 2 : 3;
-    const char* point = decimals > 0 ? std::localeconv()->decimal_point : "";
-    const auto write = [&](char* text) {
-        char* end = WriteFixed(text, kilometres, decimals, point);
-        end = Append(end, " km (");
-        end = WriteFixed(end, miles, decimals, point);
-        return Append(end, " miles)");
-    };
-    if (kilometres < kLongestDistance && std::strlen(point) <= kLongestDecimalPoint) {
-        out.WriteInPlace(write);
-        return;
-    }
-    char text[2 * kFixedTextCapacity + 16];
-    out = PathText(text, write(text));
+void WriteDistance(PathText& out, double kilometres, double miles) {
+  const int decimals = kilometres > 100 ? 0 : kilometres > 10 ? 1 : kilometres > 1 ? 2 : 3;
+  const char* point = decimals > 0 ? std::localeconv()->decimal_point : "";
+  const auto write = [&](char* text) {
+    char* end = WriteFixed(text, kilometres, decimals, point);
+    end = Append(end, " km (");
+    end = WriteFixed(end, miles, decimals, point);
+    return Append(end, " miles)");
+  };
+  if (kilometres < kLongestDistance && std::strlen(point) <= kLongestDecimalPoint) {
+    out.WriteInPlace(write);
+    return;
+  }
+  char text[2 * kFixedTextCapacity + 16];
+  out = PathText(text, write(text));
 }
 
 // "%.0f Deg", for a direction in [0, 360].
-void WriteDirection(PathText& out, double degrees)
-{
-    out.WriteInPlace([degrees](char* text) { return Append(WriteFixed(text, degrees, 0, ""), " Deg"); });
+void WriteDirection(PathText& out, double degrees) {
+  out.WriteInPlace([degrees](char* text) { return Append(WriteFixed(text, degrees, 0, ""), " Deg"); });
 }
 
 }  // namespace
 
-PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat)
-{
-    if (!std::isfinite(myLon) || !std::isfinite(myLat) || !std::isfinite(targetLon) ||
-        !std::isfinite(targetLat))
-        return {};  // a corrupt fix has no path
+PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat) {
+  if (!std::isfinite(myLon) || !std::isfinite(myLat) || !std::isfinite(targetLon) ||
+      !std::isfinite(targetLat))
+    return {};  // a corrupt fix has no path
 
-    const double phi1 = myLat * kRadiansPerArcSecond;
-    const double phi2 = targetLat * kRadiansPerArcSecond;
-    const double deltaLambda = ReducedLongitudeDifference(myLon - targetLon) * kRadiansPerArcSecond;
+  const double phi1 = myLat * kRadiansPerArcSecond;
+  const double phi2 = targetLat * kRadiansPerArcSecond;
+  const double deltaLambda = ReducedLongitudeDifference(myLon - targetLon) * kRadiansPerArcSecond;
 
-    const double sinPhi1 = std::sin(phi1);
-    const double cosPhi1 = std::cos(phi1);
-    const double sinPhi2 = std::sin(phi2);
-    const double cosPhi2 = std::cos(phi2);
+  const double sinPhi1 = std::sin(phi1);
+  const double cosPhi1 = std::cos(phi1);
+  const double sinPhi2 = std::sin(phi2);
+  const double cosPhi2 = std::cos(phi2);
 
-    // cos d and sin d follow from the clamped cosine itself: two libm calls
-    // fewer than cos(acos c) and sin(acos c), with the same texts.
-    const double cosD = std::clamp(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2, -1.0, 1.0);
-    const double d = std::acos(cosD);
-    const double nauticalMiles = d * kDegreesPerRadian * kNauticalMilesPerDegree;
-    const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
+  // cos d and sin d follow from the clamped cosine itself: two libm calls
+  // fewer than cos(acos c) and sin(acos c), with the same texts.
+  const double cosD = std::clamp(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2, -1.0, 1.0);
+  const double d = std::acos(cosD);
+  const double nauticalMiles = d * kDegreesPerRadian * kNauticalMilesPerDegree;
+  const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
 
-    PathTexts texts;
-    WriteDistance(texts.distance, kilometres, nauticalMiles * kMilesPerNauticalMile);
-    if (!(kilometres > kShortestDirectedKilometres))
-        return texts;
+  PathTexts texts;
+  WriteDistance(texts.distance, kilometres, nauticalMiles * kMilesPerNauticalMile);
+  if (!(kilometres > kShortestDirectedKilometres)) return texts;
 
-    const double sinD = std::sqrt((1 - cosD) * (1 + cosD));
-    if (d > kRightAngle && sinD < kAntipodeSinTolerance)
-        return texts;  // antipodes: every direction leads there, so none is shown
-    if (std::fabs(cosPhi1) < kPoleCosTolerance) {
-        // At a pole only one direction exists: south from the north, north from the south.
-        WriteDirection(texts.direction, phi1 > 0 ? 180 : 0);
-        return texts;
-    }
-
-    double direction = ArcCosine((sinPhi2 - cosD * sinPhi1) / (sinD * cosPhi1)) * kDegreesPerRadian;
-    if (deltaLambda > 0)
-        direction = 360 - direction;
-    WriteDirection(texts.direction, direction);
+  const double sinD = std::sqrt((1 - cosD) * (1 + cosD));
+  if (d > kRightAngle && sinD < kAntipodeSinTolerance)
+    return texts;  // antipodes: every direction leads there, so none is shown
+  if (std::fabs(cosPhi1) < kPoleCosTolerance) {
+    // At a pole only one direction exists: south from the north, north from the south.
+    WriteDirection(texts.direction, phi1 > 0 ? 180 : 0);
     return texts;
+  }
+
+  double direction = ArcCosine((sinPhi2 - cosD * sinPhi1) / (sinD * cosPhi1)) * kDegreesPerRadian;
+  if (deltaLambda > 0) direction = 360 - direction;
+  WriteDirection(texts.direction, direction);
+  return texts;
 }

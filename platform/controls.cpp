@@ -19,8 +19,7 @@ void CComboBox::GetLBText(int index, CString& text) const {
     return;
   }
   char* buffer = text.GetBuffer(static_cast<int>(length) + 1);
-  const auto copied =
-      SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
+  const auto copied = SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
   text.ReleaseBuffer(copied > 0 ? static_cast<int>(copied) : 0);
 }
 

@@ -135,9 +135,7 @@ void CString::ReleaseBuffer(int newLength) {
   }
 }
 
-CString operator+(const CString& left, const CString& right) {
-  return CString(left.str() + right.str());
-}
+CString operator+(const CString& left, const CString& right) { return CString(left.str() + right.str()); }
 CString operator+(const CString& left, const char* right) {
   CString result(left);
   result += right;

@@ -38,10 +38,11 @@ CDialog::~CDialog() {
 }
 
 const MessageMap* CDialog::GetMessageMap() const {
-  static const MessageMap map{CWnd::GetMessageMap(), {
-      MapCommand(IDOK, &CDialog::OnOK),
-      MapCommand(IDCANCEL, &CDialog::OnCancel),
-  }};
+  static const MessageMap map{CWnd::GetMessageMap(),
+                              {
+                                  MapCommand(IDOK, &CDialog::OnOK),
+                                  MapCommand(IDCANCEL, &CDialog::OnCancel),
+                              }};
   return &map;
 }
 

@@ -22,7 +22,7 @@ public:
   // TRUE while a modal run wants to go on.
   BOOL ContinueModal() const { return m_bContinueModal; }
 
-  LPCSTR m_lpszTemplateName;                   // integer name, or null
+  LPCSTR m_lpszTemplateName;  // integer name, or null
   UINT m_nIDHelp;
   LPCDLGTEMPLATEA m_lpDialogTemplate = nullptr;  // a template given in memory
   HGLOBAL m_hDialogTemplate = nullptr;

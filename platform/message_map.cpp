@@ -20,9 +20,7 @@ struct HandlerCall {
     (target->*handler)(static_cast<UINT_PTR>(wParam));
     return 0;
   }
-  LRESULT operator()(IconHandler handler) const {
-    return reinterpret_cast<LRESULT>((target->*handler)());
-  }
+  LRESULT operator()(IconHandler handler) const { return reinterpret_cast<LRESULT>((target->*handler)()); }
   LRESULT operator()(MessageHandler handler) const { return (target->*handler)(wParam, lParam); }
   LRESULT operator()(ControlHandler handler) const {
     (target->*handler.call)(LOWORD(wParam));
@@ -65,6 +63,5 @@ BOOL CCmdTarget::DispatchMapped(UINT message, WPARAM wParam, LPARAM lParam, LRES
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT id, UINT code) {
-  return DispatchMapped(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code)), 0,
-                        nullptr);
+  return DispatchMapped(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code)), 0, nullptr);
 }

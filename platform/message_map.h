@@ -34,8 +34,8 @@ using MessageHandler = LRESULT (CCmdTarget::*)(WPARAM, LPARAM);
 struct ControlHandler {
   void (CCmdTarget::*call)(UINT id);
 };
-using MessageMapHandler = std::variant<VoidHandler, SysCommandHandler, TimerHandler, IconHandler,
-                                       MessageHandler, ControlHandler>;
+using MessageMapHandler =
+    std::variant<VoidHandler, SysCommandHandler, TimerHandler, IconHandler, MessageHandler, ControlHandler>;
 
 struct MessageMapEntry {
   UINT message;

@@ -86,8 +86,8 @@ CString CWinApp::GetProfileString(LPCSTR section, LPCSTR entry, LPCSTR defaultVa
   constexpr DWORD kBufferSize = 4096;
   CString text;
   char* buffer = text.GetBuffer(static_cast<int>(kBufferSize));
-  const DWORD length = ::GetPrivateProfileStringA(section, entry, defaultValue ? defaultValue : "",
-                                                  buffer, kBufferSize, m_pszProfileName);
+  const DWORD length = ::GetPrivateProfileStringA(section, entry, defaultValue ? defaultValue : "", buffer,
+                                                  kBufferSize, m_pszProfileName);
   text.ReleaseBuffer(static_cast<int>(length < kBufferSize ? length : kBufferSize - 1));
   return text;
 }

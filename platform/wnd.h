@@ -35,8 +35,8 @@ public:
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
-                                BOOL deep = TRUE, BOOL onlyPermanent = FALSE) const;
+  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE,
+                                BOOL onlyPermanent = FALSE) const;
 
   void SetWindowText(LPCSTR text);
   // Texts that may carry any script (the language strings): these reach a
@@ -81,8 +81,7 @@ public:
   LRESULT Default();
 
   // The window procedure of every subclassed window.
-  static LRESULT CALLBACK StandardWindowProc(HWND hwnd, UINT message, WPARAM wParam,
-                                             LPARAM lParam);
+  static LRESULT CALLBACK StandardWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
   const MessageMap* GetMessageMap() const override;

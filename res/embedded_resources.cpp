@@ -11,7 +11,8 @@ extern "C" const unsigned char tarnik_res_end[];
 asm(".pushsection .rodata\n"
     ".balign 16\n"
     "tarnik_res_begin:\n"
-    ".incbin \"" TARNIK_RES_FILE "\"\n"
+    ".incbin \"" TARNIK_RES_FILE
+    "\"\n"
     "tarnik_res_end:\n"
     ".popsection\n");
 

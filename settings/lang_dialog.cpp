@@ -11,9 +11,8 @@ const MessageMap* CLangDialog::GetMessageMap() const {
 WORD CLangDialog::GetTemplateLanguage() const { return m_wLanguage; }
 
 BOOL CLangDialog::OnInitDialog() {
-  const BOOL initialised = m_lpDialogInit
-                               ? ExecuteLangDlgInit(m_lpDialogInit, m_nDialogInitSize)
-                               : ExecuteLangDlgInit(m_lpszTemplateName);
+  const BOOL initialised = m_lpDialogInit ? ExecuteLangDlgInit(m_lpDialogInit, m_nDialogInitSize)
+                                          : ExecuteLangDlgInit(m_lpszTemplateName);
   if (!initialised || !UpdateData(FALSE)) {
     EndDialog(-1);
     return FALSE;

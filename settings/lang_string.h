@@ -13,9 +13,7 @@ std::unique_ptr<WCHAR[]> LoadLangString(UINT id, WORD language);
 // Characters outside that code page are lost: a text for the screen goes
 // to the wide calls as it is (CWnd::SetWindowText, CMenu::AppendMenu).
 CString LangStringToAnsi(const WCHAR* text);
-inline CString LangStringToAnsi(const std::unique_ptr<WCHAR[]>& text) {
-  return LangStringToAnsi(text.get());
-}
+inline CString LangStringToAnsi(const std::unique_ptr<WCHAR[]>& text) { return LangStringToAnsi(text.get()); }
 
 // Shows the string as a window's text. On Windows through the wide call, so
 // that a text of another script reads right whatever the ANSI code page.

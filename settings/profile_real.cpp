@@ -41,8 +41,8 @@ void CProfileReal::Read(double defaultValue) {
 void CProfileReal::Read(LPCSTR defaultText) {
   const CNumericConventions conventions;
   CWinApp* const app = AfxGetApp();
-  const CString text = app ? app->GetProfileString(m_strSection, m_strEntry, defaultText)
-                           : CString(defaultText);
+  const CString text =
+      app ? app->GetProfileString(m_strSection, m_strEntry, defaultText) : CString(defaultText);
   m_dValue = std::atof(text);
 }
 

@@ -11,7 +11,8 @@
 #include <ftw.h>
 #include <unistd.h>
 
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(const std::uint8_t*, std::size_t));
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
+                                   int (*callback)(const std::uint8_t*, std::size_t));
 
 namespace {
 
@@ -60,8 +61,8 @@ CFuzzDialogApp theFuzzApp;
 void RemoveConfigHome() {
   if (g_configHome.empty()) return;
   nftw(
-      g_configHome.c_str(), [](const char* path, const struct stat*, int, FTW*) { return std::remove(path); }, 8,
-      FTW_DEPTH | FTW_PHYS);
+      g_configHome.c_str(), [](const char* path, const struct stat*, int, FTW*) { return std::remove(path); },
+      8, FTW_DEPTH | FTW_PHYS);
 }
 
 }  // namespace

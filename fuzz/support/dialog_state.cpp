@@ -8,12 +8,12 @@
 #include <cmath>
 #include <string>
 
-const SideControls kMySide{{IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN,
-                            IDC_MY_LAT_SEC},
-                           IDC_MY_LOCATOR,
-                           {IDC_MY_EAST, IDC_MY_WEST, IDC_MY_NORTH, IDC_MY_SOUTH}};
-const SideControls kTargetSide{{IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_LAT_DEG,
-                                IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC},
+const SideControls kMySide{
+    {IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC},
+    IDC_MY_LOCATOR,
+    {IDC_MY_EAST, IDC_MY_WEST, IDC_MY_NORTH, IDC_MY_SOUTH}};
+const SideControls kTargetSide{{IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC,
+                                IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC},
                                IDC_TARGET_LOCATOR,
                                {IDC_TARGET_EAST, IDC_TARGET_WEST, IDC_TARGET_NORTH, IDC_TARGET_SOUTH}};
 
@@ -73,8 +73,8 @@ void CheckDialog(CTarnikDlg& dialog, bool finiteExpected) {
   Require(ItemText(dialog, IDC_UTC_TEXT).size() <= kUtcText, "the UTC line is too long");
   Require(ItemText(dialog, IDC_FIX_TEXT).size() <= kFixText, "the fix line is too long");
   if (finiteExpected) {
-    for (const double value : {dialog.m_MyLong.m_dValue, dialog.m_MyLat.m_dValue, dialog.m_dTargetLong,
-                               dialog.m_dTargetLat})
+    for (const double value :
+         {dialog.m_MyLong.m_dValue, dialog.m_MyLat.m_dValue, dialog.m_dTargetLong, dialog.m_dTargetLat})
       Require(std::isfinite(value), "a stored position is not finite");
   }
 }

@@ -39,8 +39,9 @@ public:
 namespace tarnik::fake_port {
 
 void Install(CComReader& reader) {
-  reader.SetSourceFactory(
-      [](const std::string&, const SLineSettings&) -> std::unique_ptr<CPortSource> { return std::make_unique<CFakeSource>(); });
+  reader.SetSourceFactory([](const std::string&, const SLineSettings&) -> std::unique_ptr<CPortSource> {
+    return std::make_unique<CFakeSource>();
+  });
 }
 
 void Arrive(std::string_view bytes) { g_arrived.append(bytes); }

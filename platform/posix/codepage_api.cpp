@@ -29,8 +29,8 @@ std::size_t WideLength(LPCWSTR text) {
 
 UINT GetACP() { return CP_UTF8; }
 
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multi, int multiLength,
-                        LPCSTR defaultChar, LPBOOL usedDefault) {
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multi,
+                        int multiLength, LPCSTR defaultChar, LPBOOL usedDefault) {
   if (!IsUtf8CodePage(codePage)) return Fail(ERROR_INVALID_PARAMETER);
   if (wide == nullptr || wideLength == 0 || wideLength < -1 || multiLength < 0 ||
       (multiLength > 0 && multi == nullptr)) {
@@ -53,14 +53,16 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength
   return needed;
 }
 
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multi, int multiLength, LPWSTR wide, int wideLength) {
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multi, int multiLength, LPWSTR wide,
+                        int wideLength) {
   if (!IsUtf8CodePage(codePage)) return Fail(ERROR_INVALID_PARAMETER);
   if (multi == nullptr || multiLength == 0 || multiLength < -1 || wideLength < 0 ||
       (wideLength > 0 && wide == nullptr)) {
     return Fail(ERROR_INVALID_PARAMETER);
   }
   if (codePage == CP_UTF8 && (flags & ~MB_ERR_INVALID_CHARS) != 0) return Fail(ERROR_INVALID_FLAGS);
-  const std::size_t length = multiLength == -1 ? std::strlen(multi) + 1 : static_cast<std::size_t>(multiLength);
+  const std::size_t length =
+      multiLength == -1 ? std::strlen(multi) + 1 : static_cast<std::size_t>(multiLength);
   const auto decoded = tarnik::codepage::DecodeUtf8({multi, length});
   if (!decoded.valid && (flags & MB_ERR_INVALID_CHARS) != 0) return Fail(ERROR_NO_UNICODE_TRANSLATION);
   if (decoded.text.size() > static_cast<std::size_t>(INT32_MAX)) return Fail(ERROR_INSUFFICIENT_BUFFER);

@@ -158,7 +158,8 @@ bool EqualsIgnoreCaseUtf8(std::string_view a, std::string_view b) {
   if (ascii(a) && ascii(b)) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-      if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i]))) return false;
+      if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i])))
+        return false;
     }
     return true;
   }

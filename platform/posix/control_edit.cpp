@@ -12,282 +12,240 @@ namespace {
 
 constexpr std::size_t kUnlimited = 0x7FFFFFFE;
 
-bool IsContinuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t PreviousCharacter(const std::string& text, std::size_t at) {
+  if (at == 0) return 0;
+  --at;
+  while (at > 0 && IsContinuation(text[at])) --at;
+  return at;
 }
 
-std::size_t PreviousCharacter(const std::string& text, std::size_t at)
-{
-    if (at == 0)
-        return 0;
-    --at;
-    while (at > 0 && IsContinuation(text[at]))
-        --at;
-    return at;
+std::size_t NextCharacter(const std::string& text, std::size_t at) {
+  if (at >= text.size()) return text.size();
+  ++at;
+  while (at < text.size() && IsContinuation(text[at])) ++at;
+  return at;
 }
 
-std::size_t NextCharacter(const std::string& text, std::size_t at)
-{
-    if (at >= text.size())
-        return text.size();
-    ++at;
-    while (at < text.size() && IsContinuation(text[at]))
-        ++at;
-    return at;
-}
+std::size_t SelectionStart(const Window& edit) { return std::min(edit.edit.anchor, edit.edit.caret); }
 
-std::size_t SelectionStart(const Window& edit)
-{
-    return std::min(edit.edit.anchor, edit.edit.caret);
-}
+std::size_t SelectionEnd(const Window& edit) { return std::max(edit.edit.anchor, edit.edit.caret); }
 
-std::size_t SelectionEnd(const Window& edit)
-{
-    return std::max(edit.edit.anchor, edit.edit.caret);
-}
+bool IsMultiline(const Window& edit) { return (edit.style & ES_MULTILINE) != 0; }
 
-bool IsMultiline(const Window& edit)
-{
-    return (edit.style & ES_MULTILINE) != 0;
-}
-
-void Select(Window& edit, std::size_t anchor, std::size_t caret)
-{
-    const std::size_t length = edit.text.size();
-    anchor = std::min(anchor, length);
-    caret = std::min(caret, length);
-    if (edit.edit.anchor != anchor || edit.edit.caret != caret) {
-        edit.edit.anchor = anchor;
-        edit.edit.caret = caret;
-        NotifyChange(edit.handle, PosixWindowChange::State);
-    }
+void Select(Window& edit, std::size_t anchor, std::size_t caret) {
+  const std::size_t length = edit.text.size();
+  anchor = std::min(anchor, length);
+  caret = std::min(caret, length);
+  if (edit.edit.anchor != anchor || edit.edit.caret != caret) {
+    edit.edit.anchor = anchor;
+    edit.edit.caret = caret;
+    NotifyChange(edit.handle, PosixWindowChange::State);
+  }
 }
 
 // EN_UPDATE, then EN_CHANGE, before the change returns to its caller.
-void NotifyChanged(HWND hwnd)
-{
-    NotifyParent(hwnd, EN_UPDATE);
-    if (IsWindow(hwnd))
-        NotifyParent(hwnd, EN_CHANGE);
+void NotifyChanged(HWND hwnd) {
+  NotifyParent(hwnd, EN_UPDATE);
+  if (IsWindow(hwnd)) NotifyParent(hwnd, EN_CHANGE);
 }
 
 // Replaces the selection, within the limit when honourLimit is set. Reports
 // the change even when the limit left nothing to insert, as Windows does.
-void ReplaceSelection(HWND hwnd, std::string insert, bool honourLimit)
-{
-    WindowPtr edit = LookupWindow(hwnd);
-    if (!edit)
-        return;
-    const std::size_t start = SelectionStart(*edit);
-    const std::size_t end = SelectionEnd(*edit);
-    if (insert.empty() && start == end)
-        return;
-    bool truncated = false;
-    if (honourLimit) {
-        const std::size_t kept = edit->text.size() - (end - start);
-        const std::size_t room = edit->edit.limit > kept ? edit->edit.limit - kept : 0;
-        if (insert.size() > room) {
-            std::size_t cut = room;
-            while (cut > 0 && cut < insert.size() && IsContinuation(insert[cut]))
-                --cut;
-            insert.resize(cut);
-            truncated = true;
-        }
+void ReplaceSelection(HWND hwnd, std::string insert, bool honourLimit) {
+  WindowPtr edit = LookupWindow(hwnd);
+  if (!edit) return;
+  const std::size_t start = SelectionStart(*edit);
+  const std::size_t end = SelectionEnd(*edit);
+  if (insert.empty() && start == end) return;
+  bool truncated = false;
+  if (honourLimit) {
+    const std::size_t kept = edit->text.size() - (end - start);
+    const std::size_t room = edit->edit.limit > kept ? edit->edit.limit - kept : 0;
+    if (insert.size() > room) {
+      std::size_t cut = room;
+      while (cut > 0 && cut < insert.size() && IsContinuation(insert[cut])) --cut;
+      insert.resize(cut);
+      truncated = true;
     }
-    edit->text.replace(start, end - start, insert);
-    edit->edit.anchor = edit->edit.caret = start + insert.size();
-    NotifyChange(hwnd, PosixWindowChange::Text);
-    if (truncated)
-        NotifyParent(hwnd, EN_MAXTEXT);
-    if (IsWindow(hwnd))
-        NotifyChanged(hwnd);
+  }
+  edit->text.replace(start, end - start, insert);
+  edit->edit.anchor = edit->edit.caret = start + insert.size();
+  NotifyChange(hwnd, PosixWindowChange::Text);
+  if (truncated) NotifyParent(hwnd, EN_MAXTEXT);
+  if (IsWindow(hwnd)) NotifyChanged(hwnd);
 }
 
 // The length of the UTF-8 sequence that a lead byte starts; 0 for a byte
 // that cannot start one.
-std::size_t SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
 }
 
 // A character beyond ASCII comes one byte per WM_CHAR, as a lead byte and
 // its trail bytes do on Windows: it is inserted once whole, so that the
 // limit, the notifications and the text only ever see whole characters.
 // Stray or interrupted bytes are dropped.
-void TypeMultiByte(HWND hwnd, Window& edit, unsigned char c)
-{
-    std::string& partial = edit.edit.partial;
-    if (!IsContinuation(static_cast<char>(c))) {
-        partial.clear();
-        if (SequenceLength(c) != 0)
-            partial += static_cast<char>(c);
-        return;
-    }
-    if (partial.empty())
-        return;
-    partial += static_cast<char>(c);
-    if (partial.size() < SequenceLength(static_cast<unsigned char>(partial[0])))
-        return;
-    std::string whole;
-    whole.swap(partial);
-    if (edit.style & ES_NUMBER) {
-        MessageBeep(0);
-        return;
-    }
-    ReplaceSelection(hwnd, whole, true);
+void TypeMultiByte(HWND hwnd, Window& edit, unsigned char c) {
+  std::string& partial = edit.edit.partial;
+  if (!IsContinuation(static_cast<char>(c))) {
+    partial.clear();
+    if (SequenceLength(c) != 0) partial += static_cast<char>(c);
+    return;
+  }
+  if (partial.empty()) return;
+  partial += static_cast<char>(c);
+  if (partial.size() < SequenceLength(static_cast<unsigned char>(partial[0]))) return;
+  std::string whole;
+  whole.swap(partial);
+  if (edit.style & ES_NUMBER) {
+    MessageBeep(0);
+    return;
+  }
+  ReplaceSelection(hwnd, whole, true);
 }
 
-void Type(HWND hwnd, Window& edit, WPARAM character)
-{
-    const unsigned char c = static_cast<unsigned char>(character & 0xFF);
-    if (edit.style & ES_READONLY)
-        return;
-    if (c == '\b') {
-        if (SelectionStart(edit) == SelectionEnd(edit)) {
-            if (edit.edit.caret == 0)
-                return;
-            Select(edit, PreviousCharacter(edit.text, edit.edit.caret), edit.edit.caret);
-        }
-        ReplaceSelection(hwnd, std::string(), false);
-        return;
+void Type(HWND hwnd, Window& edit, WPARAM character) {
+  const unsigned char c = static_cast<unsigned char>(character & 0xFF);
+  if (edit.style & ES_READONLY) return;
+  if (c == '\b') {
+    if (SelectionStart(edit) == SelectionEnd(edit)) {
+      if (edit.edit.caret == 0) return;
+      Select(edit, PreviousCharacter(edit.text, edit.edit.caret), edit.edit.caret);
     }
-    if (c < 0x20 || c == 0x7F)
-        return;  // other control characters belong to the dialog manager
-    if (c >= 0x80) {
-        TypeMultiByte(hwnd, edit, c);
-        return;
-    }
-    edit.edit.partial.clear();
-    char typed = static_cast<char>(c);
-    if ((edit.style & ES_NUMBER) && !std::isdigit(c)) {
-        MessageBeep(0);
-        return;
-    }
-    if (edit.style & ES_UPPERCASE)
-        typed = static_cast<char>(std::toupper(c));
-    else if (edit.style & ES_LOWERCASE)
-        typed = static_cast<char>(std::tolower(c));
-    ReplaceSelection(hwnd, std::string(1, typed), true);
+    ReplaceSelection(hwnd, std::string(), false);
+    return;
+  }
+  if (c < 0x20 || c == 0x7F) return;  // other control characters belong to the dialog manager
+  if (c >= 0x80) {
+    TypeMultiByte(hwnd, edit, c);
+    return;
+  }
+  edit.edit.partial.clear();
+  char typed = static_cast<char>(c);
+  if ((edit.style & ES_NUMBER) && !std::isdigit(c)) {
+    MessageBeep(0);
+    return;
+  }
+  if (edit.style & ES_UPPERCASE)
+    typed = static_cast<char>(std::toupper(c));
+  else if (edit.style & ES_LOWERCASE)
+    typed = static_cast<char>(std::tolower(c));
+  ReplaceSelection(hwnd, std::string(1, typed), true);
 }
 
-void KeyDown(HWND hwnd, Window& edit, WPARAM key)
-{
-    const bool extend = GetKeyState(static_cast<int>(VK_SHIFT)) < 0;
-    const std::size_t caret = edit.edit.caret;
-    std::size_t to;
-    switch (key) {
-    case VK_LEFT: to = PreviousCharacter(edit.text, caret); break;
-    case VK_RIGHT: to = NextCharacter(edit.text, caret); break;
-    case VK_HOME: to = 0; break;
-    case VK_END: to = edit.text.size(); break;
+void KeyDown(HWND hwnd, Window& edit, WPARAM key) {
+  const bool extend = GetKeyState(static_cast<int>(VK_SHIFT)) < 0;
+  const std::size_t caret = edit.edit.caret;
+  std::size_t to;
+  switch (key) {
+    case VK_LEFT:
+      to = PreviousCharacter(edit.text, caret);
+      break;
+    case VK_RIGHT:
+      to = NextCharacter(edit.text, caret);
+      break;
+    case VK_HOME:
+      to = 0;
+      break;
+    case VK_END:
+      to = edit.text.size();
+      break;
     case VK_DELETE:
-        if (edit.style & ES_READONLY)
-            return;
-        if (SelectionStart(edit) == SelectionEnd(edit)) {
-            if (caret >= edit.text.size())
-                return;
-            Select(edit, caret, NextCharacter(edit.text, caret));
-        }
-        ReplaceSelection(hwnd, std::string(), false);
-        return;
+      if (edit.style & ES_READONLY) return;
+      if (SelectionStart(edit) == SelectionEnd(edit)) {
+        if (caret >= edit.text.size()) return;
+        Select(edit, caret, NextCharacter(edit.text, caret));
+      }
+      ReplaceSelection(hwnd, std::string(), false);
+      return;
     default:
-        return;
-    }
-    Select(edit, extend ? edit.edit.anchor : to, to);
+      return;
+  }
+  Select(edit, extend ? edit.edit.anchor : to, to);
 }
 
 // EM_SETSEL takes 32-bit unsigned positions: -1 as the start removes the
 // selection, -1 (or anything past the end) as the end means the end.
-void SetSelection(Window& edit, WPARAM start, LPARAM end)
-{
-    const std::uint32_t from = static_cast<std::uint32_t>(start);
-    const std::uint32_t to = static_cast<std::uint32_t>(end);
-    if (from == 0xFFFFFFFFu) {
-        Select(edit, edit.edit.caret, edit.edit.caret);
-        return;
-    }
-    Select(edit, from, to);
+void SetSelection(Window& edit, WPARAM start, LPARAM end) {
+  const std::uint32_t from = static_cast<std::uint32_t>(start);
+  const std::uint32_t to = static_cast<std::uint32_t>(end);
+  if (from == 0xFFFFFFFFu) {
+    Select(edit, edit.edit.caret, edit.edit.caret);
+    return;
+  }
+  Select(edit, from, to);
 }
 
-LRESULT GetSelection(const Window& edit, WPARAM startOut, LPARAM endOut)
-{
-    const DWORD start = static_cast<DWORD>(SelectionStart(edit));
-    const DWORD end = static_cast<DWORD>(SelectionEnd(edit));
-    if (startOut)
-        *reinterpret_cast<DWORD*>(startOut) = start;
-    if (endOut)
-        *reinterpret_cast<DWORD*>(endOut) = end;
-    if (start > 0xFFFF || end > 0xFFFF)
-        return -1;
-    return MAKELRESULT(static_cast<WORD>(start), static_cast<WORD>(end));
+LRESULT GetSelection(const Window& edit, WPARAM startOut, LPARAM endOut) {
+  const DWORD start = static_cast<DWORD>(SelectionStart(edit));
+  const DWORD end = static_cast<DWORD>(SelectionEnd(edit));
+  if (startOut) *reinterpret_cast<DWORD*>(startOut) = start;
+  if (endOut) *reinterpret_cast<DWORD*>(endOut) = end;
+  if (start > 0xFFFF || end > 0xFFFF) return -1;
+  return MAKELRESULT(static_cast<WORD>(start), static_cast<WORD>(end));
 }
 
 }  // namespace
 
 namespace tarnik::posix_user {
 
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const WindowPtr edit = LookupOwnWindow(hwnd);
-    if (!edit)
-        return 0;
-    switch (message) {
+LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const WindowPtr edit = LookupOwnWindow(hwnd);
+  if (!edit) return 0;
+  switch (message) {
     case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (IsMultiline(*edit) ? DLGC_WANTALLKEYS : 0);
+      return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (IsMultiline(*edit) ? DLGC_WANTALLKEYS : 0);
     case WM_SETTEXT:
-        edit->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        edit->edit.anchor = edit->edit.caret = 0;
-        NotifyChange(hwnd, PosixWindowChange::Text);
-        if (!IsMultiline(*edit))
-            NotifyChanged(hwnd);
-        return TRUE;
+      edit->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+      edit->edit.anchor = edit->edit.caret = 0;
+      NotifyChange(hwnd, PosixWindowChange::Text);
+      if (!IsMultiline(*edit)) NotifyChanged(hwnd);
+      return TRUE;
     case WM_CHAR:
-        Type(hwnd, *edit, wParam);
-        return 0;
+      Type(hwnd, *edit, wParam);
+      return 0;
     case WM_KEYDOWN:
-        KeyDown(hwnd, *edit, wParam);
-        return 0;
+      KeyDown(hwnd, *edit, wParam);
+      return 0;
     case WM_LBUTTONDOWN:
-        SetFocus(hwnd);
-        return 0;
+      SetFocus(hwnd);
+      return 0;
     case EM_GETSEL:
-        return GetSelection(*edit, wParam, lParam);
+      return GetSelection(*edit, wParam, lParam);
     case EM_SETSEL:
-        SetSelection(*edit, wParam, lParam);
-        return 0;
+      SetSelection(*edit, wParam, lParam);
+      return 0;
     case EM_REPLACESEL:
-        ReplaceSelection(hwnd, lParam ? reinterpret_cast<const char*>(lParam) : "", true);
-        return 0;
+      ReplaceSelection(hwnd, lParam ? reinterpret_cast<const char*>(lParam) : "", true);
+      return 0;
     case EM_LIMITTEXT:
-        edit->edit.limit = wParam ? std::min<std::size_t>(wParam, kUnlimited) : kUnlimited;
-        return 0;
+      edit->edit.limit = wParam ? std::min<std::size_t>(wParam, kUnlimited) : kUnlimited;
+      return 0;
     case EM_GETLIMITTEXT:
-        return static_cast<LRESULT>(edit->edit.limit);
+      return static_cast<LRESULT>(edit->edit.limit);
     case EM_SETREADONLY:
-        edit->style = wParam ? (edit->style | ES_READONLY) : (edit->style & ~ES_READONLY);
-        NotifyChange(hwnd, PosixWindowChange::State);
-        return TRUE;
+      edit->style = wParam ? (edit->style | ES_READONLY) : (edit->style & ~ES_READONLY);
+      NotifyChange(hwnd, PosixWindowChange::State);
+      return TRUE;
     case WM_SETFOCUS:
-        NotifyParent(hwnd, EN_SETFOCUS);
-        return 0;
+      NotifyParent(hwnd, EN_SETFOCUS);
+      return 0;
     case WM_KILLFOCUS:
-        NotifyParent(hwnd, EN_KILLFOCUS);
-        return 0;
+      NotifyParent(hwnd, EN_KILLFOCUS);
+      return 0;
     case WM_SETFONT:
-        edit->font = reinterpret_cast<HFONT>(wParam);
-        return 0;
+      edit->font = reinterpret_cast<HFONT>(wParam);
+      return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(edit->font);
+      return reinterpret_cast<LRESULT>(edit->font);
     default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
-    }
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
 }
 
 }  // namespace tarnik::posix_user

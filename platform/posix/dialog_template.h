@@ -12,39 +12,39 @@ namespace tarnik::posix_user {
 
 // A name in a template: absent, an ordinal, or a string.
 struct TemplateName {
-    bool present = false;
-    bool isOrdinal = false;
-    WORD ordinal = 0;
-    std::string text;  // UTF-8
+  bool present = false;
+  bool isOrdinal = false;
+  WORD ordinal = 0;
+  std::string text;  // UTF-8
 };
 
 struct DialogItemTemplate {
-    DWORD helpId = 0;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    short x = 0, y = 0, cx = 0, cy = 0;
-    DWORD id = 0;
-    TemplateName className;
-    TemplateName title;
-    std::vector<BYTE> creationData;
+  DWORD helpId = 0;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  short x = 0, y = 0, cx = 0, cy = 0;
+  DWORD id = 0;
+  TemplateName className;
+  TemplateName title;
+  std::vector<BYTE> creationData;
 };
 
 struct DialogTemplateData {
-    bool extended = false;
-    DWORD helpId = 0;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    short x = 0, y = 0, cx = 0, cy = 0;
-    TemplateName menu;
-    TemplateName className;
-    std::string title;
-    bool hasFont = false;
-    WORD pointSize = 0;
-    WORD weight = 0;
-    bool italic = false;
-    BYTE charset = 0;
-    std::string faceName;
-    std::vector<DialogItemTemplate> items;
+  bool extended = false;
+  DWORD helpId = 0;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  short x = 0, y = 0, cx = 0, cy = 0;
+  TemplateName menu;
+  TemplateName className;
+  std::string title;
+  bool hasFont = false;
+  WORD pointSize = 0;
+  WORD weight = 0;
+  bool italic = false;
+  BYTE charset = 0;
+  std::string faceName;
+  std::vector<DialogItemTemplate> items;
 };
 
 // False when the template is malformed or does not fit in size bytes; never

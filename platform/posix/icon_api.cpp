@@ -25,109 +25,96 @@ constexpr ULONG_PTR kLastStockIcon = 32518;
 // resource names compare without case.
 using IconKey = std::tuple<HINSTANCE, ULONG_PTR, std::string>;
 
-IconKey KeyOf(HINSTANCE instance, LPCSTR name)
-{
-    if (IS_INTRESOURCE(name))
-        return {instance, reinterpret_cast<ULONG_PTR>(name), std::string()};
-    std::string upper(name);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return {instance, 0, upper};
+IconKey KeyOf(HINSTANCE instance, LPCSTR name) {
+  if (IS_INTRESOURCE(name)) return {instance, reinterpret_cast<ULONG_PTR>(name), std::string()};
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return {instance, 0, upper};
 }
 
 // A plain 32 x 32 and 16 x 16 image for the system's own icons.
-HICON StockIcon()
-{
-    std::vector<PosixIconImage> images;
-    for (int size : {32, 16}) {
-        PosixIconImage image;
-        image.width = image.height = size;
-        image.rgba.assign(static_cast<std::size_t>(size * size) * 4, 0);
-        for (int y = 2; y < size - 2; ++y)
-            for (int x = 2; x < size - 2; ++x) {
-                std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * size + x) * 4];
-                const bool border = x == 2 || y == 2 || x == size - 3 || y == size - 3;
-                p[0] = p[1] = border ? 0 : 255;
-                p[2] = 255;
-                p[3] = 255;
-            }
-        images.push_back(std::move(image));
-    }
-    return AddIcon(std::move(images));
+HICON StockIcon() {
+  std::vector<PosixIconImage> images;
+  for (int size : {32, 16}) {
+    PosixIconImage image;
+    image.width = image.height = size;
+    image.rgba.assign(static_cast<std::size_t>(size * size) * 4, 0);
+    for (int y = 2; y < size - 2; ++y)
+      for (int x = 2; x < size - 2; ++x) {
+        std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * size + x) * 4];
+        const bool border = x == 2 || y == 2 || x == size - 3 || y == size - 3;
+        p[0] = p[1] = border ? 0 : 255;
+        p[2] = 255;
+        p[3] = 255;
+      }
+    images.push_back(std::move(image));
+  }
+  return AddIcon(std::move(images));
 }
 
-bool ResourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const BYTE** data, std::size_t* size)
-{
-    const HRSRC resource = FindResourceA(instance, name, type);
-    if (!resource)
-        return false;
-    const HGLOBAL loaded = LoadResource(instance, resource);
-    *data = static_cast<const BYTE*>(LockResource(loaded));
-    *size = SizeofResource(instance, resource);
-    return *data != nullptr;
+bool ResourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const BYTE** data, std::size_t* size) {
+  const HRSRC resource = FindResourceA(instance, name, type);
+  if (!resource) return false;
+  const HGLOBAL loaded = LoadResource(instance, resource);
+  *data = static_cast<const BYTE*>(LockResource(loaded));
+  *size = SizeofResource(instance, resource);
+  return *data != nullptr;
 }
 
 // Every image of the group that decodes, the one for the standard icon size
 // and the deepest colours first.
-std::vector<PosixIconImage> LoadGroup(HINSTANCE instance, LPCSTR name)
-{
-    std::vector<PosixIconImage> images;
-    const BYTE* data;
-    std::size_t size;
-    std::vector<IconDirectoryEntry> entries;
-    if (!ResourceBytes(instance, name, RT_GROUP_ICON, &data, &size) || !ParseIconDirectory(data, size, &entries))
-        return images;
-    const int wanted = GetSystemMetrics(SM_CXICON);
-    auto better = [wanted](const IconDirectoryEntry& a, const IconDirectoryEntry& b) {
-        const int da = std::abs(a.width - wanted), db = std::abs(b.width - wanted);
-        return da != db ? da < db : a.bitCount > b.bitCount;
-    };
-    std::stable_sort(entries.begin(), entries.end(), better);
-    for (const IconDirectoryEntry& entry : entries) {
-        const BYTE* bits;
-        std::size_t bitsSize;
-        PosixIconImage image;
-        if (ResourceBytes(instance, MAKEINTRESOURCEA(entry.id), RT_ICON, &bits, &bitsSize) &&
-            DecodeIconImage(bits, bitsSize, &image))
-            images.push_back(std::move(image));
-    }
+std::vector<PosixIconImage> LoadGroup(HINSTANCE instance, LPCSTR name) {
+  std::vector<PosixIconImage> images;
+  const BYTE* data;
+  std::size_t size;
+  std::vector<IconDirectoryEntry> entries;
+  if (!ResourceBytes(instance, name, RT_GROUP_ICON, &data, &size) ||
+      !ParseIconDirectory(data, size, &entries))
     return images;
+  const int wanted = GetSystemMetrics(SM_CXICON);
+  auto better = [wanted](const IconDirectoryEntry& a, const IconDirectoryEntry& b) {
+    const int da = std::abs(a.width - wanted), db = std::abs(b.width - wanted);
+    return da != db ? da < db : a.bitCount > b.bitCount;
+  };
+  std::stable_sort(entries.begin(), entries.end(), better);
+  for (const IconDirectoryEntry& entry : entries) {
+    const BYTE* bits;
+    std::size_t bitsSize;
+    PosixIconImage image;
+    if (ResourceBytes(instance, MAKEINTRESOURCEA(entry.id), RT_ICON, &bits, &bitsSize) &&
+        DecodeIconImage(bits, bitsSize, &image))
+      images.push_back(std::move(image));
+  }
+  return images;
 }
 
 }  // namespace
 
-HICON LoadIconA(HINSTANCE instance, LPCSTR name)
-{
-    if (!name)
-        return nullptr;
-    static std::mutex mutex;
-    static std::map<IconKey, HICON> loaded;
-    const ULONG_PTR ordinal = IS_INTRESOURCE(name) ? reinterpret_cast<ULONG_PTR>(name) : 0;
-    const bool stock = !instance && ordinal >= kFirstStockIcon && ordinal <= kLastStockIcon;
-    const IconKey key = stock ? IconKey{nullptr, kFirstStockIcon, std::string()} : KeyOf(instance, name);
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        const auto found = loaded.find(key);
-        if (found != loaded.end())
-            return found->second;
-    }
-    HICON icon = nullptr;
-    if (stock) {
-        icon = StockIcon();
-    } else if (instance) {
-        std::vector<PosixIconImage> images = LoadGroup(instance, name);
-        if (!images.empty())
-            icon = AddIcon(std::move(images));
-    }
-    if (!icon) {
-        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-        return nullptr;
-    }
+HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
+  if (!name) return nullptr;
+  static std::mutex mutex;
+  static std::map<IconKey, HICON> loaded;
+  const ULONG_PTR ordinal = IS_INTRESOURCE(name) ? reinterpret_cast<ULONG_PTR>(name) : 0;
+  const bool stock = !instance && ordinal >= kFirstStockIcon && ordinal <= kLastStockIcon;
+  const IconKey key = stock ? IconKey{nullptr, kFirstStockIcon, std::string()} : KeyOf(instance, name);
+  {
     std::lock_guard<std::mutex> lock(mutex);
-    return loaded.emplace(key, icon).first->second;
+    const auto found = loaded.find(key);
+    if (found != loaded.end()) return found->second;
+  }
+  HICON icon = nullptr;
+  if (stock) {
+    icon = StockIcon();
+  } else if (instance) {
+    std::vector<PosixIconImage> images = LoadGroup(instance, name);
+    if (!images.empty()) icon = AddIcon(std::move(images));
+  }
+  if (!icon) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> lock(mutex);
+  return loaded.emplace(key, icon).first->second;
 }
 
-BOOL DrawIcon(HDC dc, int, int, HICON icon)
-{
-    return IsDeviceContext(dc) && IsIcon(icon) ? TRUE : FALSE;
-}
+BOOL DrawIcon(HDC dc, int, int, HICON icon) { return IsDeviceContext(dc) && IsIcon(icon) ? TRUE : FALSE; }

@@ -17,10 +17,10 @@ bool DecodeIconImage(const BYTE* data, std::size_t size, PosixIconImage* image);
 // The entries of an RT_GROUP_ICON directory: size and depth of each image
 // and its RT_ICON id.
 struct IconDirectoryEntry {
-    int width;
-    int height;
-    int bitCount;
-    WORD id;
+  int width;
+  int height;
+  int bitCount;
+  WORD id;
 };
 bool ParseIconDirectory(const BYTE* data, std::size_t size, std::vector<IconDirectoryEntry>* entries);
 

@@ -9,9 +9,8 @@ thread_local DWORD t_lastError = ERROR_SUCCESS;
 
 DWORD GetLastError() { return t_lastError; }
 
-void SetLastError(DWORD error)
-{
-    t_lastError = error;
-    if (error != ERROR_SUCCESS && PosixTraceEnabled())
-        PosixTrace("a Win32 call failed with error %lu", static_cast<unsigned long>(error));
+void SetLastError(DWORD error) {
+  t_lastError = error;
+  if (error != ERROR_SUCCESS && PosixTraceEnabled())
+    PosixTrace("a Win32 call failed with error %lu", static_cast<unsigned long>(error));
 }

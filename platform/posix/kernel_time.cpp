@@ -22,7 +22,7 @@ DWORD GetTickCount() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   // Wraps after 49.7 days, as on Windows.
-  const unsigned long long ms =
-      static_cast<unsigned long long>(now.tv_sec) * 1000ULL + static_cast<unsigned long long>(now.tv_nsec) / 1000000ULL;
+  const unsigned long long ms = static_cast<unsigned long long>(now.tv_sec) * 1000ULL +
+                                static_cast<unsigned long long>(now.tv_nsec) / 1000000ULL;
   return static_cast<DWORD>(ms);
 }

@@ -135,7 +135,8 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
 
   if (section == nullptr) return CopyNameList(profile.document.SectionNames(), returned, size);
   if (key == nullptr) return CopyNameList(profile.document.KeyNames(section), returned, size);
-  if (const auto value = profile.document.Value(section, key)) return CopyTruncated(Unquoted(*value), returned, size);
+  if (const auto value = profile.document.Value(section, key))
+    return CopyTruncated(Unquoted(*value), returned, size);
 
   // Windows drops trailing blanks of the default.
   std::string_view fallback = defaultValue == nullptr ? std::string_view() : std::string_view(defaultValue);

@@ -138,7 +138,8 @@ std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) con
     for (std::size_t i = range->begin; i < range->end; ++i) {
       const Line& line = m_lines[i];
       // Lines commented out with a semicolon are no entries to list.
-      if (line.kind == Kind::Entry && (line.name.empty() || line.name.front() != ';')) names.push_back(line.name);
+      if (line.kind == Kind::Entry && (line.name.empty() || line.name.front() != ';'))
+        names.push_back(line.name);
     }
   }
   return names;

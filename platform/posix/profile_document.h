@@ -13,7 +13,7 @@
 namespace tarnik::profile {
 
 class ProfileDocument {
- public:
+public:
   static ProfileDocument Parse(std::string_view text);
   std::string Serialize() const;
 
@@ -28,14 +28,14 @@ class ProfileDocument {
   bool DeleteKey(std::string_view section, std::string_view key);
   bool DeleteSection(std::string_view section);
 
- private:
+private:
   enum class Kind { Other, Section, Entry };
   struct Line {
-    std::string text;     // without the line ending
-    std::string ending;   // "\n", "\r\n" or empty for a last line without one
+    std::string text;    // without the line ending
+    std::string ending;  // "\n", "\r\n" or empty for a last line without one
     Kind kind = Kind::Other;
-    std::string name;     // section or key name, trimmed
-    std::string value;    // an entry's value, trimmed
+    std::string name;   // section or key name, trimmed
+    std::string value;  // an entry's value, trimmed
   };
   // The lines [begin, end) after a section's header, up to the next header.
   // Lines before the first header form a section with an empty name.

@@ -21,17 +21,23 @@ constexpr off_t kMaxProfileSize = 64L * 1024 * 1024;
 
 DWORD Win32Error(int error) {
   switch (error) {
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case ENOENT:
+      return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+      return ERROR_PATH_NOT_FOUND;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return ERROR_ACCESS_DENIED;
+    case EISDIR:
+      return ERROR_ACCESS_DENIED;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return ERROR_DISK_FULL;
-    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-    default: return ERROR_WRITE_FAULT;
+    case EFBIG:
+      return ERROR_DISK_FULL;
+    case ENOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+      return ERROR_WRITE_FAULT;
   }
 }
 
@@ -41,7 +47,8 @@ std::string ConfigDirectory() {
   if (xdg != nullptr && xdg[0] == '/') return xdg;
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] == '/') return std::string(home) + "/.config";
-  if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') {
+  if (const passwd* user = getpwuid(getuid());
+      user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') {
     return std::string(user->pw_dir) + "/.config";
   }
   return {};
@@ -96,7 +103,7 @@ mode_t NewFileMode() {
 }
 
 class FileDescriptor {
- public:
+public:
   explicit FileDescriptor(int fd) : m_fd(fd) {}
   ~FileDescriptor() {
     if (m_fd >= 0) close(m_fd);
@@ -111,7 +118,7 @@ class FileDescriptor {
     return result;
   }
 
- private:
+private:
   int m_fd;
 };
 
@@ -194,7 +201,8 @@ DWORD ReplaceProfileFile(const ProfileLocation& location, const std::string& tex
   }
 
   const std::size_t slash = path.rfind('/');
-  std::string temporary = directory + "/." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".XXXXXX";
+  std::string temporary =
+      directory + "/." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".XXXXXX";
   FileDescriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.Get() < 0) return Win32Error(errno);
 

@@ -8,7 +8,7 @@
 namespace tarnik::profile {
 
 struct ProfileLocation {
-  std::string path;               // empty when no directory can be named
+  std::string path;                // empty when no directory can be named
   bool inConfigDirectory = false;  // created on the first write if missing
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 // Reads little-endian fields within [pos, end), never past it.
 class HeaderReader {
- public:
+public:
   HeaderReader(const BYTE* base, std::size_t pos, std::size_t end) : m_base(base), m_pos(pos), m_end(end) {}
 
   std::optional<WORD> Word() {
@@ -53,7 +53,7 @@ class HeaderReader {
     return true;
   }
 
- private:
+private:
   const BYTE* m_base;
   std::size_t m_pos;
   std::size_t m_end;

@@ -30,7 +30,7 @@ struct ResourceEntry {
 // first record that is truncated or malformed, and keeps the ones before it.
 // Bytes that do not begin with the empty record are no resource file at all.
 class ResourceFile {
- public:
+public:
   ResourceFile(const void* bytes, std::size_t size);
   ResourceFile(const ResourceFile&) = delete;
   ResourceFile& operator=(const ResourceFile&) = delete;
@@ -38,7 +38,7 @@ class ResourceFile {
   const std::vector<ResourceEntry>& Entries() const { return m_entries; }
   bool Owns(const ResourceEntry* entry) const;
 
- private:
+private:
   void Parse();
 
   std::vector<BYTE> m_bytes;

@@ -22,7 +22,7 @@ constexpr WORD kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 // Every file ever registered stays alive, so that handles into it stay valid;
 // lookups use the newest.
 class ResourceRegistry {
- public:
+public:
   static ResourceRegistry& Instance() {
     static ResourceRegistry registry;
     return registry;
@@ -48,7 +48,7 @@ class ResourceRegistry {
     return nullptr;
   }
 
- private:
+private:
   mutable std::mutex m_mutex;
   std::vector<std::unique_ptr<ResourceFile>> m_files;
 };
@@ -63,7 +63,8 @@ ResourceId RequestedId(LPCSTR id) {
   if (id[0] == '#' && id[1] != '\0') {
     unsigned long value = 0;
     const char* p = id + 1;
-    while (*p >= '0' && *p <= '9' && value <= 0xFFFF) value = value * 10 + static_cast<unsigned long>(*p++ - '0');
+    while (*p >= '0' && *p <= '9' && value <= 0xFFFF)
+      value = value * 10 + static_cast<unsigned long>(*p++ - '0');
     if (*p == '\0' && value <= 0xFFFF) {
       result.ordinal = static_cast<WORD>(value);
       return result;

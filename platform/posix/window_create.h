@@ -8,14 +8,14 @@
 namespace tarnik::posix_user {
 
 struct WindowParams {
-    PosixWindowKind kind = PosixWindowKind::Dialog;
-    HINSTANCE instance = nullptr;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    LONG_PTR id = 0;
-    HWND parent = nullptr;  // the parent of a WS_CHILD window, else the owner
-    std::string text;
-    RECT rect = {};
+  PosixWindowKind kind = PosixWindowKind::Dialog;
+  HINSTANCE instance = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  LONG_PTR id = 0;
+  HWND parent = nullptr;  // the parent of a WS_CHILD window, else the owner
+  std::string text;
+  RECT rect = {};
 };
 
 // Registers a window of the calling thread and links it to its parent (last

@@ -14,66 +14,66 @@ namespace tarnik::posix_user {
 class MessageQueue;
 
 struct ButtonState {
-    UINT check = BST_UNCHECKED;
-    bool pushed = false;   // BST_PUSHED: the mouse or space bar holds it down
-    bool tracking = false; // a press began inside and waits for its release
+  UINT check = BST_UNCHECKED;
+  bool pushed = false;    // BST_PUSHED: the mouse or space bar holds it down
+  bool tracking = false;  // a press began inside and waits for its release
 };
 
 struct EditState {
-    std::size_t anchor = 0;  // selection runs from anchor to caret
-    std::size_t caret = 0;
-    std::size_t limit = 30000;
-    std::string partial;     // the bytes so far of a character typed as several WM_CHARs
+  std::size_t anchor = 0;  // selection runs from anchor to caret
+  std::size_t caret = 0;
+  std::size_t limit = 30000;
+  std::string partial;  // the bytes so far of a character typed as several WM_CHARs
 };
 
 struct ListState {
-    std::vector<std::string> items;
-    int selection = -1;
-    bool dropped = false;
+  std::vector<std::string> items;
+  int selection = -1;
+  bool dropped = false;
 };
 
 struct DialogState {
-    DLGPROC proc = nullptr;
-    LONG_PTR msgResult = 0;
-    LONG_PTR user = 0;
-    INT_PTR result = IDOK;
-    bool ended = false;
-    int defaultId = IDOK;
-    HWND savedFocus = nullptr;
-    HFONT font = nullptr;
-    SIZE baseUnits = {8, 16};
-    HWND disabledOwner = nullptr;  // owner a modal run disabled, to enable again
+  DLGPROC proc = nullptr;
+  LONG_PTR msgResult = 0;
+  LONG_PTR user = 0;
+  INT_PTR result = IDOK;
+  bool ended = false;
+  int defaultId = IDOK;
+  HWND savedFocus = nullptr;
+  HFONT font = nullptr;
+  SIZE baseUnits = {8, 16};
+  HWND disabledOwner = nullptr;  // owner a modal run disabled, to enable again
 };
 
 struct Window {
-    HWND handle = nullptr;
-    DWORD thread = 0;
-    std::shared_ptr<MessageQueue> queue;
-    PosixWindowKind kind = PosixWindowKind::Dialog;
-    WNDPROC proc = nullptr;
-    HINSTANCE instance = nullptr;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    LONG_PTR id = 0;
-    HWND parent = nullptr;  // children only
-    HWND owner = nullptr;   // top-level windows only
-    std::vector<HWND> children;  // creation order is Z and tab order
-    std::string text;
-    RECT rect = {};  // pixels, in the parent's client area (screen for top-level)
-    LONG_PTR userData = 0;
-    HFONT font = nullptr;
-    HICON bigIcon = nullptr;
-    HICON smallIcon = nullptr;
-    HICON staticIcon = nullptr;
-    HMENU systemMenu = nullptr;
-    bool needsPaint = false;
-    bool eraseBackground = false;
-    bool destroying = false;
+  HWND handle = nullptr;
+  DWORD thread = 0;
+  std::shared_ptr<MessageQueue> queue;
+  PosixWindowKind kind = PosixWindowKind::Dialog;
+  WNDPROC proc = nullptr;
+  HINSTANCE instance = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  LONG_PTR id = 0;
+  HWND parent = nullptr;       // children only
+  HWND owner = nullptr;        // top-level windows only
+  std::vector<HWND> children;  // creation order is Z and tab order
+  std::string text;
+  RECT rect = {};  // pixels, in the parent's client area (screen for top-level)
+  LONG_PTR userData = 0;
+  HFONT font = nullptr;
+  HICON bigIcon = nullptr;
+  HICON smallIcon = nullptr;
+  HICON staticIcon = nullptr;
+  HMENU systemMenu = nullptr;
+  bool needsPaint = false;
+  bool eraseBackground = false;
+  bool destroying = false;
 
-    ButtonState button;
-    EditState edit;
-    ListState list;
-    std::unique_ptr<DialogState> dialog;
+  ButtonState button;
+  EditState edit;
+  ListState list;
+  std::unique_ptr<DialogState> dialog;
 };
 
 using WindowPtr = std::shared_ptr<Window>;
@@ -92,9 +92,9 @@ HWND FindChildById(const Window& parent, int id);
 
 // --- Per-thread state ------------------------------------------------------
 struct ThreadState {
-    HWND focus = nullptr;
-    HWND active = nullptr;
-    BYTE keys[256] = {};
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  BYTE keys[256] = {};
 };
 ThreadState& CurrentThread();
 DWORD CurrentThreadId();

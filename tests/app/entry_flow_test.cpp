@@ -59,7 +59,8 @@ void ExpectResultsMatchTheFields(CTarnikDlg& d, bool shown) {
     EXPECT_EQ(Text(d.m_Direction), "");
     return;
   }
-  const PathTexts path = ComputePath(d.m_MyLong.m_dValue, d.m_MyLat.m_dValue, d.m_dTargetLong, d.m_dTargetLat);
+  const PathTexts path =
+      ComputePath(d.m_MyLong.m_dValue, d.m_MyLat.m_dValue, d.m_dTargetLong, d.m_dTargetLat);
   EXPECT_EQ(Text(d.m_Distance), path.distance);
   EXPECT_EQ(Text(d.m_Direction), path.direction);
   EXPECT_EQ(Trimmed(Text(d.m_MyLocator)), LocatorOf(d.m_MyLong.m_dValue, d.m_MyLat.m_dValue));
@@ -79,29 +80,52 @@ TEST(EntryFlows, ResultsOnlyWhileBothLocatorEditsHoldALocator) {
       {"both locators", {}, true, "KO50FK", "JO50AA"},
       {"invalid target locator, then My DMS",
        {{IDC_TARGET_LOCATOR, "ZZ99ZZ"}, {IDC_MY_LON_DEG, "31"}},
-       false, "KO50RK", "ZZ99ZZ"},
+       false,
+       "KO50RK",
+       "ZZ99ZZ"},
       {"invalid target locator, then a My hemisphere",
        {{IDC_TARGET_LOCATOR, "ZZ99ZZ"}, {IDC_MY_WEST}},
-       false, "HO40SK", "ZZ99ZZ"},
+       false,
+       "HO40SK",
+       "ZZ99ZZ"},
       {"invalid My locator, then target DMS",
        {{IDC_MY_LOCATOR, "ZZ99ZZ"}, {IDC_TARGET_LAT_DEG, "51"}},
-       false, "ZZ99ZZ", "JO51AA"},
+       false,
+       "ZZ99ZZ",
+       "JO51AA"},
       {"invalid My locator, then a target hemisphere",
        {{IDC_MY_LOCATOR, "ZZ99ZZ"}, {IDC_TARGET_SOUTH}},
-       false, "ZZ99ZZ", "JD59AX"},
+       false,
+       "ZZ99ZZ",
+       "JD59AX"},
       {"incomplete target locator, then My DMS",
        {{IDC_TARGET_LOCATOR, "KO5"}, {IDC_MY_LAT_MIN, "20"}},
-       false, "KO50FI", "KO5"},
+       false,
+       "KO50FI",
+       "KO5"},
       {"incomplete My locator, then target DMS",
        {{IDC_MY_LOCATOR, "KO5"}, {IDC_TARGET_LON_MIN, "10"}},
-       false, "KO5", "JO50CA"},
+       false,
+       "KO5",
+       "JO50CA"},
       {"target locator typed again, lower case and with blanks",
        {{IDC_TARGET_LOCATOR, "ZZ99ZZ"}, {IDC_MY_LON_DEG, "31"}, {IDC_TARGET_LOCATOR, " jo50aa\t"}},
-       true, "KO50RK", " jo50aa\t"},
+       true,
+       "KO50RK",
+       " jo50aa\t"},
       {"My locator typed again, then target DMS",
-       {{IDC_MY_LOCATOR, "KO5"}, {IDC_TARGET_LON_MIN, "10"}, {IDC_MY_LOCATOR, "ko50fk"}, {IDC_TARGET_LON_MIN, "12"}},
-       true, "ko50fk", "JO50CA"},
-      {"invalid target locator, then a fix", {{IDC_TARGET_LOCATOR, "ZZ99ZZ"}, {kFix}}, false, "KO80OM", "ZZ99ZZ"},
+       {{IDC_MY_LOCATOR, "KO5"},
+        {IDC_TARGET_LON_MIN, "10"},
+        {IDC_MY_LOCATOR, "ko50fk"},
+        {IDC_TARGET_LON_MIN, "12"}},
+       true,
+       "ko50fk",
+       "JO50CA"},
+      {"invalid target locator, then a fix",
+       {{IDC_TARGET_LOCATOR, "ZZ99ZZ"}, {kFix}},
+       false,
+       "KO80OM",
+       "ZZ99ZZ"},
       {"a fix with both locators", {{kFix}}, true, "KO80OM", "JO50AA"},
       {"My DMS with both locators", {{IDC_MY_LON_DEG, "31"}}, true, "KO50RK", "JO50AA"},
       {"target DMS with both locators", {{IDC_TARGET_LAT_DEG, "51"}}, true, "KO50FK", "JO51AA"},
@@ -127,9 +151,9 @@ TEST(EntryFlows, HemisphereButtons) {
     const char* myLocator;
     const char* targetLocator;
   } cases[] = {
-      {IDC_MY_EAST, 0, 0, 0, 0, "KO50FK", "JO50AA"},     {IDC_MY_WEST, 1, 0, 0, 0, "HO40SK", "JO50AA"},
-      {IDC_MY_NORTH, 0, 0, 0, 0, "KO50FK", "JO50AA"},    {IDC_MY_SOUTH, 0, 1, 0, 0, "KD59FN", "JO50AA"},
-      {IDC_TARGET_EAST, 0, 0, 0, 0, "KO50FK", "JO50AA"}, {IDC_TARGET_WEST, 0, 0, 1, 0, "KO50FK", "IO40XA"},
+      {IDC_MY_EAST, 0, 0, 0, 0, "KO50FK", "JO50AA"},      {IDC_MY_WEST, 1, 0, 0, 0, "HO40SK", "JO50AA"},
+      {IDC_MY_NORTH, 0, 0, 0, 0, "KO50FK", "JO50AA"},     {IDC_MY_SOUTH, 0, 1, 0, 0, "KD59FN", "JO50AA"},
+      {IDC_TARGET_EAST, 0, 0, 0, 0, "KO50FK", "JO50AA"},  {IDC_TARGET_WEST, 0, 0, 1, 0, "KO50FK", "IO40XA"},
       {IDC_TARGET_NORTH, 0, 0, 0, 0, "KO50FK", "JO50AA"}, {IDC_TARGET_SOUTH, 0, 0, 0, 1, "KO50FK", "JD59AX"},
   };
   for (const auto& c : cases) {

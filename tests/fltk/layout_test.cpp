@@ -22,14 +22,14 @@ namespace {
 
 constexpr int kButtonClass = 0x80, kEditClass = 0x81, kStaticClass = 0x82, kComboClass = 0x85;
 constexpr int kIconSize = 32;
-constexpr int kCheckBoxAndGap = 17;    // the box of a check box or radio button and the gap to its text
-constexpr int kComboButton = 16 + 4;   // the drop-down button and the field's edge
+constexpr int kCheckBoxAndGap = 17;   // the box of a check box or radio button and the gap to its text
+constexpr int kComboButton = 16 + 4;  // the drop-down button and the field's edge
 constexpr int kGroupCaptionMargin = 8;
 
 struct Case {
-    int dialogId;
-    WORD language;
-    const char* name;
+  int dialogId;
+  WORD language;
+  const char* name;
 };
 
 const Case kCases[] = {
@@ -39,217 +39,203 @@ const Case kCases[] = {
     {100, 1049, "AboutRussian"},
 };
 
-INT_PTR CALLBACK AcceptInit(HWND, UINT message, WPARAM, LPARAM)
-{
-    return message == WM_INITDIALOG ? TRUE : FALSE;
+INT_PTR CALLBACK AcceptInit(HWND, UINT message, WPARAM, LPARAM) {
+  return message == WM_INITDIALOG ? TRUE : FALSE;
 }
 
 // Dialog units to pixels, rounded half away from zero as MulDiv rounds.
-int Pixels(int units, int baseUnit, int divisor)
-{
-    return static_cast<int>(std::lround(static_cast<double>(units) * baseUnit / divisor));
+int Pixels(int units, int baseUnit, int divisor) {
+  return static_cast<int>(std::lround(static_cast<double>(units) * baseUnit / divisor));
 }
 
-std::string WithoutAccessMarks(const std::string& text, bool noPrefix)
-{
-    if (noPrefix)
-        return text;
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
+std::string WithoutAccessMarks(const std::string& text, bool noPrefix) {
+  if (noPrefix) return text;
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
 }
 
-int Width(const std::string& text)
-{
-    return static_cast<int>(std::ceil(fl_width(text.c_str(), static_cast<int>(text.size()))));
+int Width(const std::string& text) {
+  return static_cast<int>(std::ceil(fl_width(text.c_str(), static_cast<int>(text.size()))));
 }
 
 // The width a control has for its text, or -1 when it shows none.
-int RoomForText(const TemplateItem& item, int width)
-{
-    const std::uint32_t type = item.style & 0x0F;
-    switch (item.classOrdinal) {
+int RoomForText(const TemplateItem& item, int width) {
+  const std::uint32_t type = item.style & 0x0F;
+  switch (item.classOrdinal) {
     case kButtonClass:
-        if (type == BS_GROUPBOX)
-            return width - 2 * kGroupCaptionMargin;
-        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
-            return width - 6;
-        return width - kCheckBoxAndGap;
+      if (type == BS_GROUPBOX) return width - 2 * kGroupCaptionMargin;
+      if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return width - 6;
+      return width - kCheckBoxAndGap;
     case kStaticClass:
-        return (item.style & SS_TYPEMASK) == SS_ICON ? -1 : width;
+      return (item.style & SS_TYPEMASK) == SS_ICON ? -1 : width;
     default:
-        return -1;
-    }
+      return -1;
+  }
 }
 
 class LayoutTest : public ::testing::TestWithParam<Case> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (s_view)
-            return;
-        std::string error;
-        s_view = tarnik::fltk_view::CFltkView::Install({}, &error);
-        s_error = error;
-    }
+  static void SetUpTestSuite() {
+    if (s_view) return;
+    std::string error;
+    s_view = tarnik::fltk_view::CFltkView::Install({}, &error);
+    s_error = error;
+  }
 
-    static void TearDownTestSuite() { s_view.reset(); }
+  static void TearDownTestSuite() { s_view.reset(); }
 
-    void SetUp() override
-    {
-        if (!s_view)
-            GTEST_SKIP() << "no display for the window tests: " << s_error;
-    }
+  void SetUp() override {
+    if (!s_view) GTEST_SKIP() << "no display for the window tests: " << s_error;
+  }
 
-    static std::unique_ptr<tarnik::fltk_view::CFltkView> s_view;
-    static std::string s_error;
+  static std::unique_ptr<tarnik::fltk_view::CFltkView> s_view;
+  static std::string s_error;
 };
 
 std::unique_ptr<tarnik::fltk_view::CFltkView> LayoutTest::s_view;
 std::string LayoutTest::s_error;
 
-TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit)
-{
-    const Case& c = GetParam();
-    const HMODULE module = GetModuleHandleA(nullptr);
-    const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
-    ASSERT_NE(resource, nullptr);
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
-    const std::size_t size = SizeofResource(module, resource);
-    TemplateDialog dialog;
-    ASSERT_TRUE(ReadTemplate(bytes, size, &dialog));
+TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
+  const Case& c = GetParam();
+  const HMODULE module = GetModuleHandleA(nullptr);
+  const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
+  ASSERT_NE(resource, nullptr);
+  const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+  const std::size_t size = SizeofResource(module, resource);
+  TemplateDialog dialog;
+  ASSERT_TRUE(ReadTemplate(bytes, size, &dialog));
 
-    const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes), size,
-                                                     nullptr, AcceptInit, 0);
-    ASSERT_NE(hwnd, nullptr);
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    tarnik::fltk_view::RefreshFltkView();
+  const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes), size,
+                                                   nullptr, AcceptInit, 0);
+  ASSERT_NE(hwnd, nullptr);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  tarnik::fltk_view::RefreshFltkView();
 
-    const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
-    const SIZE units = font.baseUnits;
-    fl_font(font.flFont, font.pixelSize);
-    std::ostringstream misfits;
+  const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
+  const SIZE units = font.baseUnits;
+  fl_font(font.flFont, font.pixelSize);
+  std::ostringstream misfits;
 
-    RECT client;
-    GetClientRect(hwnd, &client);
-    EXPECT_EQ(client.right, Pixels(dialog.cx, units.cx, 4));
-    EXPECT_EQ(client.bottom, Pixels(dialog.cy, units.cy, 8));
+  RECT client;
+  GetClientRect(hwnd, &client);
+  EXPECT_EQ(client.right, Pixels(dialog.cx, units.cx, 4));
+  EXPECT_EQ(client.bottom, Pixels(dialog.cy, units.cy, 8));
 
-    const std::vector<HWND> children = PosixChildWindows(hwnd);
-    ASSERT_EQ(children.size(), dialog.items.size());
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const TemplateItem& item = dialog.items[i];
-        PosixWindowInfo info;
-        ASSERT_TRUE(PosixDescribeWindow(children[i], &info));
-        RECT box;
-        ASSERT_TRUE(tarnik::fltk_view::ControlBox(children[i], &box)) << "control " << i + 1 << " has no view";
-        const int left = Pixels(item.x, units.cx, 4), top = Pixels(item.y, units.cy, 8);
-        int width = Pixels(item.cx, units.cx, 4), height = Pixels(item.cy, units.cy, 8);
-        const bool icon = item.classOrdinal == kStaticClass && (item.style & SS_TYPEMASK) == SS_ICON;
-        if (icon)
-            width = height = kIconSize;  // an icon static takes its icon's size
-        SCOPED_TRACE("control " + std::to_string(i + 1) + " id " + std::to_string(info.id) + " \"" + info.text +
-                     "\"");
-        EXPECT_EQ(box.left, left);
-        EXPECT_EQ(box.top, top);
-        EXPECT_EQ(box.right - box.left, width);
-        if (item.classOrdinal == kComboClass) {
-            // Closed, a drop-down list is as high as its field, not its list.
-            EXPECT_GE(box.bottom - box.top, fl_height() + 6);
-            EXPECT_LE(box.bottom - box.top, height);
-        } else {
-            EXPECT_EQ(box.bottom - box.top, height);
-        }
-
-        if (!info.visible)
-            continue;
-        const bool noPrefix = item.classOrdinal == kStaticClass && (item.style & SS_NOPREFIX);
-        const int room = RoomForText(item, width);
-        const std::string shown = WithoutAccessMarks(info.text, noPrefix);
-        if (room >= 0 && !shown.empty() && (Width(shown) > room || fl_height() > height))
-            misfits << "\n  \"" << shown << "\" needs " << Width(shown) << " x " << fl_height() << " px, has "
-                    << room << " x " << height;
-        if (item.classOrdinal == kComboClass)
-            for (const std::string& entry : info.items)
-                if (Width(entry) > width - kComboButton - 4)
-                    misfits << "\n  list item \"" << entry << "\" needs " << Width(entry) << " px";
-        if (item.classOrdinal == kEditClass && height < fl_height() + 4)
-            misfits << "\n  edit " << info.id << " is lower than its text";
+  const std::vector<HWND> children = PosixChildWindows(hwnd);
+  ASSERT_EQ(children.size(), dialog.items.size());
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const TemplateItem& item = dialog.items[i];
+    PosixWindowInfo info;
+    ASSERT_TRUE(PosixDescribeWindow(children[i], &info));
+    RECT box;
+    ASSERT_TRUE(tarnik::fltk_view::ControlBox(children[i], &box)) << "control " << i + 1 << " has no view";
+    const int left = Pixels(item.x, units.cx, 4), top = Pixels(item.y, units.cy, 8);
+    int width = Pixels(item.cx, units.cx, 4), height = Pixels(item.cy, units.cy, 8);
+    const bool icon = item.classOrdinal == kStaticClass && (item.style & SS_TYPEMASK) == SS_ICON;
+    if (icon) width = height = kIconSize;  // an icon static takes its icon's size
+    SCOPED_TRACE("control " + std::to_string(i + 1) + " id " + std::to_string(info.id) + " \"" + info.text +
+                 "\"");
+    EXPECT_EQ(box.left, left);
+    EXPECT_EQ(box.top, top);
+    EXPECT_EQ(box.right - box.left, width);
+    if (item.classOrdinal == kComboClass) {
+      // Closed, a drop-down list is as high as its field, not its list.
+      EXPECT_GE(box.bottom - box.top, fl_height() + 6);
+      EXPECT_LE(box.bottom - box.top, height);
+    } else {
+      EXPECT_EQ(box.bottom - box.top, height);
     }
-    EXPECT_EQ(misfits.str(), "") << "texts that do not fit in " << font.face << " " << font.pixelSize << " px:";
-    DestroyWindow(hwnd);
-    tarnik::fltk_view::RefreshFltkView();
+
+    if (!info.visible) continue;
+    const bool noPrefix = item.classOrdinal == kStaticClass && (item.style & SS_NOPREFIX);
+    const int room = RoomForText(item, width);
+    const std::string shown = WithoutAccessMarks(info.text, noPrefix);
+    if (room >= 0 && !shown.empty() && (Width(shown) > room || fl_height() > height))
+      misfits << "\n  \"" << shown << "\" needs " << Width(shown) << " x " << fl_height() << " px, has "
+              << room << " x " << height;
+    if (item.classOrdinal == kComboClass)
+      for (const std::string& entry : info.items)
+        if (Width(entry) > width - kComboButton - 4)
+          misfits << "\n  list item \"" << entry << "\" needs " << Width(entry) << " px";
+    if (item.classOrdinal == kEditClass && height < fl_height() + 4)
+      misfits << "\n  edit " << info.id << " is lower than its text";
+  }
+  EXPECT_EQ(misfits.str(), "") << "texts that do not fit in " << font.face << " " << font.pixelSize << " px:";
+  DestroyWindow(hwnd);
+  tarnik::fltk_view::RefreshFltkView();
 }
 
 // The UTC line's texts, the time and the notice after a switch of language
 // in either language, drawn whole on one line of the control.
 class StatusLineTest : public LayoutTest {};
 
-TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine)
-{
-    const Case& c = GetParam();
-    const HMODULE module = GetModuleHandleA(nullptr);
-    const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
-    ASSERT_NE(resource, nullptr);
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
-    const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
-                                                     SizeofResource(module, resource), nullptr, AcceptInit, 0);
-    ASSERT_NE(hwnd, nullptr);
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
-    for (const char* text : {"UTC: 23:59:59", "From the next start", "Со следующего запуска"}) {
-        SetWindowTextA(GetDlgItem(hwnd, 1019), text);
-        tarnik::fltk_view::RefreshFltkView();
-        RECT box;
-        ASSERT_TRUE(tarnik::fltk_view::ControlBox(GetDlgItem(hwnd, 1019), &box));
-        fl_font(font.flFont, font.pixelSize);
-        EXPECT_LE(Width(text), box.right - box.left) << text;
-        EXPECT_LE(fl_height(), box.bottom - box.top) << text;
-    }
-    DestroyWindow(hwnd);
+TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine) {
+  const Case& c = GetParam();
+  const HMODULE module = GetModuleHandleA(nullptr);
+  const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
+  ASSERT_NE(resource, nullptr);
+  const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+  const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
+                                                   SizeofResource(module, resource), nullptr, AcceptInit, 0);
+  ASSERT_NE(hwnd, nullptr);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
+  for (const char* text : {"UTC: 23:59:59", "From the next start", "Со следующего запуска"}) {
+    SetWindowTextA(GetDlgItem(hwnd, 1019), text);
     tarnik::fltk_view::RefreshFltkView();
+    RECT box;
+    ASSERT_TRUE(tarnik::fltk_view::ControlBox(GetDlgItem(hwnd, 1019), &box));
+    fl_font(font.flFont, font.pixelSize);
+    EXPECT_LE(Width(text), box.right - box.left) << text;
+    EXPECT_LE(fl_height(), box.bottom - box.top) << text;
+  }
+  DestroyWindow(hwnd);
+  tarnik::fltk_view::RefreshFltkView();
 }
 
 // The fix line's longest texts: five-digit and negative altitudes with
 // two-digit satellite counts, the stale line, and why a port gives nothing.
-TEST_P(StatusLineTest, FixLineTextsFitOnOneLine)
-{
-    const Case& c = GetParam();
-    const HMODULE module = GetModuleHandleA(nullptr);
-    const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
-    ASSERT_NE(resource, nullptr);
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
-    const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
-                                                     SizeofResource(module, resource), nullptr, AcceptInit, 0);
-    ASSERT_NE(hwnd, nullptr);
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
-    std::vector<std::string> texts = {"h=99999m   (99 sats)", "h=-9999m   (99 sats)", "only 99 sats"};
-    for (UINT id = IDS_PORT_IN_USE; id <= IDS_PORT_FAILED; ++id) {
-        const CString text = LangStringToAnsi(LoadLangString(id, c.language));
-        ASSERT_FALSE(text.IsEmpty()) << id;
-        texts.emplace_back(text.GetString());
-    }
-    for (const std::string& text : texts) {
-        SetWindowTextA(GetDlgItem(hwnd, 1016), text.c_str());
-        tarnik::fltk_view::RefreshFltkView();
-        RECT box;
-        ASSERT_TRUE(tarnik::fltk_view::ControlBox(GetDlgItem(hwnd, 1016), &box));
-        fl_font(font.flFont, font.pixelSize);
-        EXPECT_LE(Width(text), box.right - box.left) << text;
-        EXPECT_LE(fl_height(), box.bottom - box.top) << text;
-    }
-    DestroyWindow(hwnd);
+TEST_P(StatusLineTest, FixLineTextsFitOnOneLine) {
+  const Case& c = GetParam();
+  const HMODULE module = GetModuleHandleA(nullptr);
+  const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
+  ASSERT_NE(resource, nullptr);
+  const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+  const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
+                                                   SizeofResource(module, resource), nullptr, AcceptInit, 0);
+  ASSERT_NE(hwnd, nullptr);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
+  std::vector<std::string> texts = {"h=99999m   (99 sats)", "h=-9999m   (99 sats)", "only 99 sats"};
+  for (UINT id = IDS_PORT_IN_USE; id <= IDS_PORT_FAILED; ++id) {
+    const CString text = LangStringToAnsi(LoadLangString(id, c.language));
+    ASSERT_FALSE(text.IsEmpty()) << id;
+    texts.emplace_back(text.GetString());
+  }
+  for (const std::string& text : texts) {
+    SetWindowTextA(GetDlgItem(hwnd, 1016), text.c_str());
     tarnik::fltk_view::RefreshFltkView();
+    RECT box;
+    ASSERT_TRUE(tarnik::fltk_view::ControlBox(GetDlgItem(hwnd, 1016), &box));
+    fl_font(font.flFont, font.pixelSize);
+    EXPECT_LE(Width(text), box.right - box.left) << text;
+    EXPECT_LE(fl_height(), box.bottom - box.top) << text;
+  }
+  DestroyWindow(hwnd);
+  tarnik::fltk_view::RefreshFltkView();
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, LayoutTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 INSTANTIATE_TEST_SUITE_P(MainDialog, StatusLineTest, ::testing::Values(kCases[0], kCases[1]),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -8,14 +8,14 @@
 #include <vector>
 
 struct TemplateItem {
-    std::uint32_t style = 0;
-    int x = 0, y = 0, cx = 0, cy = 0;
-    int classOrdinal = 0;  // 0x80 button ... 0x85 combo box; 0 for a named class
+  std::uint32_t style = 0;
+  int x = 0, y = 0, cx = 0, cy = 0;
+  int classOrdinal = 0;  // 0x80 button ... 0x85 combo box; 0 for a named class
 };
 
 struct TemplateDialog {
-    int cx = 0, cy = 0;
-    std::vector<TemplateItem> items;
+  int cx = 0, cy = 0;
+  std::vector<TemplateItem> items;
 };
 
 // False for a template it cannot read to its end.

@@ -53,9 +53,9 @@ TEST(Freshness, FixTurnsStaleAtTheFifthTickWithoutOne) {
   EXPECT_EQ(gps.State().m_nFixAge, 0);
   EXPECT_FALSE(gps.Tick().bStaleText);
   // Stale: each complete GSV sequence brings the text, other sentences do not.
-  EXPECT_FALSE(gps.InterpretLine(Sentence("GPGSV,2,1,05,05,40,083,30,07,40,083,31,09,40,083,12,11,40,083,32"),
-                                 false)
-                   .bStaleText);
+  EXPECT_FALSE(
+      gps.InterpretLine(Sentence("GPGSV,2,1,05,05,40,083,30,07,40,083,31,09,40,083,12,11,40,083,32"), false)
+          .bStaleText);
   EXPECT_TRUE(gps.InterpretLine(Sentence("GPGSV,2,2,05,13,40,083,41"), false).bStaleText);
   EXPECT_EQ(gps.State().m_nSatsHeard, 5);
   EXPECT_EQ(gps.State().m_nSatsInUse, 17);

@@ -24,8 +24,8 @@ TEST(NmeaInterpreter, FixSentencesStoreWhatTheyCarry) {
       {kGll, 133935, 181830, 7, 3, "UTC: 10:15:30"},
       {Sentence("GPGGA,235959.00,3345.1200,S,15112.6000,W,1,07,1.0,12.5,M,,M,,"), -544356, -121507.2, 12.5, 7,
        "UTC: 23:59:59"},
-      {Sentence("GNRMC,083559.00,A,4717.11437,N,00833.91522,E,0.004,77.52,091202,,,A"), 30834.9132, 170226.8622,
-       7, 3, "UTC: 08:35:59"},
+      {Sentence("GNRMC,083559.00,A,4717.11437,N,00833.91522,E,0.004,77.52,091202,,,A"), 30834.9132,
+       170226.8622, 7, 3, "UTC: 08:35:59"},
       {Sentence("GNGNS,112257.00,3844.24011,N,00908.43828,W,AAN,12,0.8,35.2,48.1,,,V"), -32906.2968,
        139454.4066, 35.2, 12, "UTC: 11:22:57"},
       // A GLL of the time before the status field, and times too short to use.
@@ -57,8 +57,7 @@ TEST(NmeaInterpreter, EveryTalkerButProprietaryAndAis) {
   const std::string others[] = {
       Sentence("PGGGA" + body.substr(3)),   // proprietary, whatever follows
       "!AIGGA" + Sentence(body).substr(3),  // AIS framing
-      Sentence("GPGGA" + body.substr(3)).substr(1),
-      Sentence("gpGGA" + body.substr(3)),
+      Sentence("GPGGA" + body.substr(3)).substr(1), Sentence("gpGGA" + body.substr(3)),
       Sentence("G1GGA" + body.substr(3)),
   };
   for (const std::string& line : others) {
@@ -133,7 +132,8 @@ TEST(NmeaInterpreter, LineLengthLimits) {
   };
   for (const Case c : {Case{199, true}, Case{200, false}}) {
     CNmeaInterpreter gps = Started();
-    EXPECT_EQ(gps.InterpretLine(base + std::string(c.length - base.size(), 'x'), false).bFix, c.fix) << c.length;
+    EXPECT_EQ(gps.InterpretLine(base + std::string(c.length - base.size(), 'x'), false).bFix, c.fix)
+        << c.length;
   }
   // Lines the length test refuses are counted; lines without a talker are not.
   const std::pair<std::string, int> counted[] = {

@@ -7,122 +7,116 @@
 namespace {
 
 struct MakeCase {
-    int lonDeg, lonMin, lonSec;
-    bool east;
-    int latDeg, latMin, latSec;
-    bool north;
-    const char* locator;
-    Position position;
+  int lonDeg, lonMin, lonSec;
+  bool east;
+  int latDeg, latMin, latSec;
+  bool north;
+  const char* locator;
+  Position position;
 };
 
-TEST(MakeLocator, GivesLocatorAndPosition)
-{
-    const MakeCase cases[] = {
-        {10, 0, 0, true, 50, 0, 0, true, "JO50AA", {36000, 180000}},
-        {0, 0, 1, false, 0, 0, 1, false, "II99XX", {-1, -1}},
-        {0, 0, 0, false, 0, 0, 0, false, "JJ00AA", {0, 0}},
-        {0, 0, 0, true, 0, 0, 0, true, "JJ00AA", {0, 0}},
-        {179, 59, 59, true, 89, 59, 59, true, "RR99XX", {647999, 323999}},
-        {179, 59, 59, false, 89, 59, 59, false, "AA00AA", {-647999, -323999}},
-        {37, 37, 0, true, 55, 45, 0, true, "KO85TS", {135420, 200700}},
-        {0, 7, 30, false, 51, 28, 40, true, "IO91WL", {-450, 185320}},
-        {151, 12, 30, true, 33, 52, 4, false, "QF56OD", {544350, -121924}},
-    };
-    for (const MakeCase& c : cases) {
-        SCOPED_TRACE(c.locator);
-        Position position{-9, -9};
-        EXPECT_EQ(MakeLocator(c.lonDeg, c.lonMin, c.lonSec, c.east, c.latDeg, c.latMin, c.latSec,
-                              c.north, position),
-                  c.locator);
-        EXPECT_EQ(position.lon, c.position.lon);
-        EXPECT_EQ(position.lat, c.position.lat);
-    }
+TEST(MakeLocator, GivesLocatorAndPosition) {
+  const MakeCase cases[] = {
+      {10, 0, 0, true, 50, 0, 0, true, "JO50AA", {36000, 180000}},
+      {0, 0, 1, false, 0, 0, 1, false, "II99XX", {-1, -1}},
+      {0, 0, 0, false, 0, 0, 0, false, "JJ00AA", {0, 0}},
+      {0, 0, 0, true, 0, 0, 0, true, "JJ00AA", {0, 0}},
+      {179, 59, 59, true, 89, 59, 59, true, "RR99XX", {647999, 323999}},
+      {179, 59, 59, false, 89, 59, 59, false, "AA00AA", {-647999, -323999}},
+      {37, 37, 0, true, 55, 45, 0, true, "KO85TS", {135420, 200700}},
+      {0, 7, 30, false, 51, 28, 40, true, "IO91WL", {-450, 185320}},
+      {151, 12, 30, true, 33, 52, 4, false, "QF56OD", {544350, -121924}},
+  };
+  for (const MakeCase& c : cases) {
+    SCOPED_TRACE(c.locator);
+    Position position{-9, -9};
+    EXPECT_EQ(
+        MakeLocator(c.lonDeg, c.lonMin, c.lonSec, c.east, c.latDeg, c.latMin, c.latSec, c.north, position),
+        c.locator);
+    EXPECT_EQ(position.lon, c.position.lon);
+    EXPECT_EQ(position.lat, c.position.lat);
+  }
 }
 
-TEST(MakeLocator, RefusesNumbersOutOfRangeAndKeepsPosition)
-{
-    struct Entry { int lonDeg, lonMin, lonSec, latDeg, latMin, latSec; };
-    const Entry refused[] = {
-        {180, 0, 0, 0, 0, 0}, {0, 60, 0, 0, 0, 0}, {0, 0, 60, 0, 0, 0},
-        {0, 0, 0, 90, 0, 0},  {0, 0, 0, 0, 60, 0}, {0, 0, 0, 0, 0, 60},
-        {-1, 0, 0, 0, 0, 0},  {0, -1, 0, 0, 0, 0}, {0, 0, -1, 0, 0, 0},
-        {0, 0, 0, -1, 0, 0},  {0, 0, 0, 0, -1, 0}, {0, 0, 0, 0, 0, -1},
-        {2147483647, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, -2147483647 - 1},
-    };
-    for (const Entry& e : refused) {
-        SCOPED_TRACE(testing::Message() << e.lonDeg << ' ' << e.lonMin << ' ' << e.lonSec << ' '
-                                        << e.latDeg << ' ' << e.latMin << ' ' << e.latSec);
-        Position position{-9, -9};
-        EXPECT_EQ(MakeLocator(e.lonDeg, e.lonMin, e.lonSec, true, e.latDeg, e.latMin, e.latSec,
-                              true, position),
-                  "");
-        EXPECT_EQ(position.lon, -9);
-        EXPECT_EQ(position.lat, -9);
-    }
+TEST(MakeLocator, RefusesNumbersOutOfRangeAndKeepsPosition) {
+  struct Entry {
+    int lonDeg, lonMin, lonSec, latDeg, latMin, latSec;
+  };
+  const Entry refused[] = {
+      {180, 0, 0, 0, 0, 0},        {0, 60, 0, 0, 0, 0},
+      {0, 0, 60, 0, 0, 0},         {0, 0, 0, 90, 0, 0},
+      {0, 0, 0, 0, 60, 0},         {0, 0, 0, 0, 0, 60},
+      {-1, 0, 0, 0, 0, 0},         {0, -1, 0, 0, 0, 0},
+      {0, 0, -1, 0, 0, 0},         {0, 0, 0, -1, 0, 0},
+      {0, 0, 0, 0, -1, 0},         {0, 0, 0, 0, 0, -1},
+      {2147483647, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, -2147483647 - 1},
+  };
+  for (const Entry& e : refused) {
+    SCOPED_TRACE(testing::Message() << e.lonDeg << ' ' << e.lonMin << ' ' << e.lonSec << ' ' << e.latDeg
+                                    << ' ' << e.latMin << ' ' << e.latSec);
+    Position position{-9, -9};
+    EXPECT_EQ(MakeLocator(e.lonDeg, e.lonMin, e.lonSec, true, e.latDeg, e.latMin, e.latSec, true, position),
+              "");
+    EXPECT_EQ(position.lon, -9);
+    EXPECT_EQ(position.lat, -9);
+  }
 }
 
-TEST(IsValidLocator, JudgesTrimmedText)
-{
-    const struct {
-        std::string text;
-        bool valid;
-    } cases[] = {
-        {"JO50AA", true},
-        {" JO50AA ", true},
-        {"\tJO50AA\t", true},
-        {" \t\n\v\f\rRR99XX\r\n\f\v\t ", true},
-        {"AA00AA", true},
-        {"jo50aa", false},
-        {"JO50aa", false},
-        {"", false},
-        {"      ", false},
-        {"JO50A", false},
-        {"JO50AAA", false},
-        {"SO50AA", false},
-        {"JS50AA", false},
-        {"JO50YA", false},
-        {"JO50AY", false},
-        {"JO5AAA", false},
-        {"JOA0AA", false},
-        {"JO 50AA", false},
-        {"@O50AA", false},
-        {"JO/0AA", false},
-        {"JO50A@", false},
-        {"\xC1O50AA", false},
-        {std::string("JO50AA\0", 7), false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("[" + c.text + "]");
-        EXPECT_EQ(IsValidLocator(c.text), c.valid);
-    }
+TEST(IsValidLocator, JudgesTrimmedText) {
+  const struct {
+    std::string text;
+    bool valid;
+  } cases[] = {
+      {"JO50AA", true},
+      {" JO50AA ", true},
+      {"\tJO50AA\t", true},
+      {" \t\n\v\f\rRR99XX\r\n\f\v\t ", true},
+      {"AA00AA", true},
+      {"jo50aa", false},
+      {"JO50aa", false},
+      {"", false},
+      {"      ", false},
+      {"JO50A", false},
+      {"JO50AAA", false},
+      {"SO50AA", false},
+      {"JS50AA", false},
+      {"JO50YA", false},
+      {"JO50AY", false},
+      {"JO5AAA", false},
+      {"JOA0AA", false},
+      {"JO 50AA", false},
+      {"@O50AA", false},
+      {"JO/0AA", false},
+      {"JO50A@", false},
+      {"\xC1O50AA", false},
+      {std::string("JO50AA\0", 7), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("[" + c.text + "]");
+    EXPECT_EQ(IsValidLocator(c.text), c.valid);
+  }
 }
 
-TEST(TrimLocatorText, RemovesTheSixWhiteSpaceCharactersAtBothEnds)
-{
-    EXPECT_EQ(TrimLocatorText(" \t\n\v\f\rJO50AA \r\n"), "JO50AA");
-    EXPECT_EQ(TrimLocatorText("JO 50AA"), "JO 50AA");
-    EXPECT_EQ(TrimLocatorText(" \t "), "");
+TEST(TrimLocatorText, RemovesTheSixWhiteSpaceCharactersAtBothEnds) {
+  EXPECT_EQ(TrimLocatorText(" \t\n\v\f\rJO50AA \r\n"), "JO50AA");
+  EXPECT_EQ(TrimLocatorText("JO 50AA"), "JO 50AA");
+  EXPECT_EQ(TrimLocatorText(" \t "), "");
 }
 
-TEST(LocatorCentre, IsTheMiddleOfTheSubsquare)
-{
-    const struct {
-        const char* locator;
-        Position centre;
-    } cases[] = {
-        {"JO50AA", {36150, 180075}},
-        {"AA00AA", {-647850, -323925}},
-        {"RR99XX", {647850, 323925}},
-        {"II99XX", {-150, -75}},
-        {"JJ00AA", {150, 75}},
-        {"KO85TS", {135450, 200775}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.locator);
-        const Position centre = LocatorCentre(c.locator);
-        EXPECT_EQ(centre.lon, c.centre.lon);
-        EXPECT_EQ(centre.lat, c.centre.lat);
-    }
+TEST(LocatorCentre, IsTheMiddleOfTheSubsquare) {
+  const struct {
+    const char* locator;
+    Position centre;
+  } cases[] = {
+      {"JO50AA", {36150, 180075}}, {"AA00AA", {-647850, -323925}}, {"RR99XX", {647850, 323925}},
+      {"II99XX", {-150, -75}},     {"JJ00AA", {150, 75}},          {"KO85TS", {135450, 200775}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locator);
+    const Position centre = LocatorCentre(c.locator);
+    EXPECT_EQ(centre.lon, c.centre.lon);
+    EXPECT_EQ(centre.lat, c.centre.lat);
+  }
 }
 
 }  // namespace

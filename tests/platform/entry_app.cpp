@@ -8,8 +8,7 @@ namespace {
 class EntryApp : public CWinApp {
 public:
   BOOL InitInstance() override {
-    std::printf("InitInstance profile=%s exe=%s\n", m_pszProfileName.GetString(),
-                m_pszExeName.GetString());
+    std::printf("InitInstance profile=%s exe=%s\n", m_pszProfileName.GetString(), m_pszExeName.GetString());
     return FALSE;
   }
   int ExitInstance() override {

@@ -18,10 +18,11 @@ public:
 
 protected:
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map{CCmdTarget::GetMessageMap(), {
-        MapPaint(&BaseTarget::OnPaint),
-        MapCommand(7, &BaseTarget::OnBaseCommand),
-    }};
+    static const MessageMap map{CCmdTarget::GetMessageMap(),
+                                {
+                                    MapPaint(&BaseTarget::OnPaint),
+                                    MapCommand(7, &BaseTarget::OnBaseCommand),
+                                }};
     return &map;
   }
 };
@@ -42,17 +43,18 @@ public:
 
 protected:
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map{BaseTarget::GetMessageMap(), {
-        MapSysCommand(&DerivedTarget::OnSysCommand),
-        MapPaint(&DerivedTarget::OnPaint),
-        MapQueryDragIcon(&DerivedTarget::OnQueryDragIcon),
-        MapTimer(&DerivedTarget::OnTimer),
-        MapMessage(kPrivateMessage, &DerivedTarget::OnPrivate),
-        MapNotifyIds(EN_CHANGE, {1000, 1008, 1022}, &DerivedTarget::OnChangeDms),
-        MapNotifyRange(BN_CLICKED, 1005, 1009, &DerivedTarget::OnHemisphere),
-        MapNotify(CBN_SELCHANGE, 1015, &DerivedTarget::OnSelchange),
-        MapNotifyIds(BN_CLICKED, {1011, 1014}, &DerivedTarget::OnButton),
-    }};
+    static const MessageMap map{BaseTarget::GetMessageMap(),
+                                {
+                                    MapSysCommand(&DerivedTarget::OnSysCommand),
+                                    MapPaint(&DerivedTarget::OnPaint),
+                                    MapQueryDragIcon(&DerivedTarget::OnQueryDragIcon),
+                                    MapTimer(&DerivedTarget::OnTimer),
+                                    MapMessage(kPrivateMessage, &DerivedTarget::OnPrivate),
+                                    MapNotifyIds(EN_CHANGE, {1000, 1008, 1022}, &DerivedTarget::OnChangeDms),
+                                    MapNotifyRange(BN_CLICKED, 1005, 1009, &DerivedTarget::OnHemisphere),
+                                    MapNotify(CBN_SELCHANGE, 1015, &DerivedTarget::OnSelchange),
+                                    MapNotifyIds(BN_CLICKED, {1011, 1014}, &DerivedTarget::OnButton),
+                                }};
     return &map;
   }
 };
@@ -94,14 +96,14 @@ TEST(MessageMapTest, NotificationsMatchTheirCodeAndTheirIds) {
     const char* handler;  // null: no entry matches
   };
   const Case cases[] = {
-      {EN_CHANGE, 1000, "dms"},       {EN_CHANGE, 1008, "dms"},
-      {EN_CHANGE, 1022, "dms"},       {EN_CHANGE, 1001, nullptr},
-      {EN_CHANGE, 1015, nullptr},     {CBN_SELCHANGE, 1015, "selchange"},
-      {CBN_SELCHANGE, 1000, nullptr}, {BN_CLICKED, 1004, nullptr},
-      {BN_CLICKED, 1005, "hemisphere"}, {BN_CLICKED, 1009, "hemisphere"},
-      {BN_CLICKED, 1010, nullptr},    {EN_UPDATE, 1000, nullptr},
+      {EN_CHANGE, 1000, "dms"},          {EN_CHANGE, 1008, "dms"},
+      {EN_CHANGE, 1022, "dms"},          {EN_CHANGE, 1001, nullptr},
+      {EN_CHANGE, 1015, nullptr},        {CBN_SELCHANGE, 1015, "selchange"},
+      {CBN_SELCHANGE, 1000, nullptr},    {BN_CLICKED, 1004, nullptr},
+      {BN_CLICKED, 1005, "hemisphere"},  {BN_CLICKED, 1009, "hemisphere"},
+      {BN_CLICKED, 1010, nullptr},       {EN_UPDATE, 1000, nullptr},
       {BN_CLICKED, 1011, "button 1011"}, {BN_CLICKED, 1014, "button 1014"},
-      {BN_CLICKED, 1012, nullptr},    {EN_CHANGE, 1011, nullptr},
+      {BN_CLICKED, 1012, nullptr},       {EN_CHANGE, 1011, nullptr},
   };
   for (const Case& c : cases) {
     DerivedTarget target;

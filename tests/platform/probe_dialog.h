@@ -36,8 +36,7 @@ inline DialogTemplate ProbeTemplate(DWORD extraStyle = 0) {
 
 class ProbeDialog : public CDialog {
 public:
-  explicit ProbeDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr)
-      : CDialog(0, parent) {
+  explicit ProbeDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr) : CDialog(0, parent) {
     m_lpDialogTemplate = dialogTemplate.Get();
   }
 
@@ -95,14 +94,16 @@ public:
 
 protected:
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map{CDialog::GetMessageMap(), {
-        MapSysCommand(&ProbeDialog::OnSysCommand),
-        MapTimer(&ProbeDialog::OnTimer),
-        MapPaint(&ProbeDialog::OnPaint),
-        MapNotify(EN_CHANGE, kProbeEdit, &ProbeDialog::OnChangeEdit),
-        MapNotifyRange(BN_CLICKED, kProbeFirstRadio, kProbeSecondRadio, &ProbeDialog::OnRadio),
-        MapMessage(WM_ENTERIDLE, &ProbeDialog::OnEnterIdle),
-    }};
+    static const MessageMap map{
+        CDialog::GetMessageMap(),
+        {
+            MapSysCommand(&ProbeDialog::OnSysCommand),
+            MapTimer(&ProbeDialog::OnTimer),
+            MapPaint(&ProbeDialog::OnPaint),
+            MapNotify(EN_CHANGE, kProbeEdit, &ProbeDialog::OnChangeEdit),
+            MapNotifyRange(BN_CLICKED, kProbeFirstRadio, kProbeSecondRadio, &ProbeDialog::OnRadio),
+            MapMessage(WM_ENTERIDLE, &ProbeDialog::OnEnterIdle),
+        }};
     return &map;
   }
 };

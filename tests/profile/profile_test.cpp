@@ -67,9 +67,10 @@ using Lines = std::vector<std::string>;
 // Each test has a profile of its own, named without a directory as the
 // program names its profile, and removed afterwards.
 class Profile : public testing::Test {
- protected:
+protected:
   void SetUp() override {
-    m_name = std::string("tarnik_test_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
+    m_name =
+        std::string("tarnik_test_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
     m_path = ProfileDirectory() + m_name;
     std::remove(m_path.c_str());
   }
@@ -123,7 +124,8 @@ TEST_F(Profile, NewFileHasTheWindowsLayout) {
   ASSERT_TRUE(Write("GPS", "Com", "0"));
   ASSERT_TRUE(Write("GPS", "MyLat", "1.5"));
   ASSERT_TRUE(Write("GPS", "MyLong", "-37.25"));
-  EXPECT_EQ(FileLines(), (Lines{"[Interface]", "Language=0", "[GPS]", "Com=0", "MyLat=1.5", "MyLong=-37.25"}));
+  EXPECT_EQ(FileLines(),
+            (Lines{"[Interface]", "Language=0", "[GPS]", "Com=0", "MyLat=1.5", "MyLong=-37.25"}));
   const std::string text = ReadAll(m_path);
 #ifdef _WIN32
   EXPECT_EQ(text.substr(0, 13), "[Interface]\r\n");
@@ -220,7 +222,8 @@ std::vector<std::string> DirectoryEntries(const std::string& directory) {
   std::vector<std::string> names;
   if (DIR* dir = opendir(directory.c_str())) {
     while (const dirent* entry = readdir(dir)) {
-      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.push_back(entry->d_name);
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+        names.push_back(entry->d_name);
     }
     closedir(dir);
   }
@@ -229,7 +232,7 @@ std::vector<std::string> DirectoryEntries(const std::string& directory) {
 
 // A profile at an absolute path in a directory of its own.
 class ProfileLinux : public testing::Test {
- protected:
+protected:
   void SetUp() override {
     char pattern[] = "/tmp/tarnik-profile-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -63,7 +63,9 @@ TEST(CodePage, SurrogatePairsAndIllFormedInput) {
   // caller asks for an error.
   const std::vector<WCHAR> lone{u'a', 0xD800, u'b'};
   ASSERT_EQ(WideCharToMultiByte(CP_UTF8, 0, lone.data(), 3, multi, sizeof multi, nullptr, nullptr), 5);
-  EXPECT_EQ(std::string(multi, 5), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(std::string(multi, 5),
+            "a\xEF\xBF\xBD"
+            "b");
   const std::string broken = "a\xC3(";
   ASSERT_EQ(MultiByteToWideChar(CP_UTF8, 0, broken.data(), 3, wide, 4), 3);
   EXPECT_EQ(std::vector<WCHAR>(wide, wide + 3), (std::vector<WCHAR>{u'a', 0xFFFD, u'('}));

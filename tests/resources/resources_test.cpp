@@ -64,8 +64,9 @@ TEST(Resources, DialogTemplatesInBothLanguages) {
     int controls;
     bool extended;
   };
-  for (const Case& c : {Case{IDD_ABOUTBOX, kEnglish, 4, false}, Case{IDD_ABOUTBOX, kRussian, 4, false},
-                        Case{IDD_TARNIK_DIALOG, kEnglish, 49, true}, Case{IDD_TARNIK_DIALOG, kRussian, 48, true}}) {
+  for (const Case& c :
+       {Case{IDD_ABOUTBOX, kEnglish, 4, false}, Case{IDD_ABOUTBOX, kRussian, 4, false},
+        Case{IDD_TARNIK_DIALOG, kEnglish, 49, true}, Case{IDD_TARNIK_DIALOG, kRussian, 48, true}}) {
     SCOPED_TRACE(testing::Message() << "dialog " << c.id << " language " << c.language);
     const auto dialog = Load(RT_DIALOG, c.id, c.language);
     ASSERT_TRUE(dialog);
@@ -196,7 +197,8 @@ TEST(Resources, ModuleIsTheExecutable) {
 // What the locale environment says decides the neutral lookups.
 TEST(ResourcesLinux, NeutralLanguageFollowsTheLocaleEnvironment) {
   const char* saved[3] = {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
-  const std::string savedValues[3] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : "", saved[2] ? saved[2] : ""};
+  const std::string savedValues[3] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : "",
+                                      saved[2] ? saved[2] : ""};
   const auto dialog = [](WORD language) {
     return FindResourceExA(nullptr, RT_DIALOG, MAKEINTRESOURCEA(IDD_TARNIK_DIALOG), language);
   };
@@ -224,7 +226,7 @@ TEST(ResourcesLinux, NeutralLanguageFollowsTheLocaleEnvironment) {
 // Damaged resource files handed to the module: the program's own file
 // comes back afterwards.
 class DamagedResources : public testing::Test {
- protected:
+protected:
   void TearDown() override {
     std::ifstream file(TARNIK_RES_FILE, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -236,18 +238,19 @@ class DamagedResources : public testing::Test {
 
 // A .res file as windres writes one: the empty record, then each resource.
 class ResBuilder {
- public:
+public:
   ResBuilder() { Record(0, {}, 0, {}); }
 
   // name: an ordinal, or a string when text is given.
-  ResBuilder& Add(WORD type, WORD ordinal, const std::u16string& text, WORD language, const std::string& data) {
+  ResBuilder& Add(WORD type, WORD ordinal, const std::u16string& text, WORD language,
+                  const std::string& data) {
     Record(type, text, ordinal, std::vector<BYTE>(data.begin(), data.end()), language);
     return *this;
   }
   std::vector<BYTE> bytes;
   std::vector<std::size_t> ends;  // where each resource's data ends
 
- private:
+private:
   void Put16(std::vector<BYTE>& out, WORD v) {
     out.push_back(static_cast<BYTE>(v));
     out.push_back(static_cast<BYTE>(v >> 8));
@@ -256,7 +259,8 @@ class ResBuilder {
     Put16(out, static_cast<WORD>(v));
     Put16(out, static_cast<WORD>(v >> 16));
   }
-  void Record(WORD type, const std::u16string& text, WORD ordinal, const std::vector<BYTE>& data, WORD language = 0) {
+  void Record(WORD type, const std::u16string& text, WORD ordinal, const std::vector<BYTE>& data,
+              WORD language = 0) {
     std::vector<BYTE> header;
     Put16(header, 0xFFFF);
     Put16(header, type);

@@ -104,7 +104,8 @@ TEST(LangDialogTest, MainTemplateFillsThePortListInItsLanguage) {
       const auto count = shown.SendDlgItemMessage(kPortList, CB_GETCOUNT);
       for (int i = 0; i < count; ++i) {
         char item[16] = {};
-        shown.SendDlgItemMessage(kPortList, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item));
+        shown.SendDlgItemMessage(kPortList, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                 reinterpret_cast<LPARAM>(item));
         items.emplace_back(item);
       }
       EXPECT_EQ(items, (std::vector<std::string>{c.noPort, "Com1", "Com2", "Com3", "Com4", "Com5", "Com6",

@@ -50,10 +50,11 @@ protected:
 #endif
   }
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map{CStatic::GetMessageMap(), {
-        MapMessage(LB_ADDSTRING, &RecordingControl::OnListAdd),
-        MapMessage(CB_ADDSTRING, &RecordingControl::OnComboAdd),
-    }};
+    static const MessageMap map{CStatic::GetMessageMap(),
+                                {
+                                    MapMessage(LB_ADDSTRING, &RecordingControl::OnListAdd),
+                                    MapMessage(CB_ADDSTRING, &RecordingControl::OnComboAdd),
+                                }};
     return &map;
   }
 };
@@ -208,10 +209,11 @@ TEST_F(LangDlgInitTest, OnInitDialogRunsDataGivenDirectly) {
   InitDialog filled(m_template);
   filled.m_lpDialogInit = good.Bytes().data();
   filled.m_nDialogInitSize = static_cast<DWORD>(good.Bytes().size());
-  EXPECT_EQ(Run(filled, [](InitDialog& shown) {
-              EXPECT_EQ(shown.Count(kCombo), 2);
-              EXPECT_EQ(shown.m_Edit.m_nInitialUpdates, 1);
-            }),
+  EXPECT_EQ(Run(filled,
+                [](InitDialog& shown) {
+                  EXPECT_EQ(shown.Count(kCombo), 2);
+                  EXPECT_EQ(shown.m_Edit.m_nInitialUpdates, 1);
+                }),
             IDOK);
 
   InitDialog failing(m_template);

@@ -43,10 +43,10 @@ TEST(LangStringTest, EmptyOrMissingEntriesGiveNull) {
     WORD language;
   };
   const Case cases[] = {
-      {100, kEnglish}, {96, kEnglish}, {103, kRussian}, {111, kRussian},  // empty entries of block 7
-      {5000, kEnglish},                                                   // no such block
-      {101, 1031},                                                        // no German resources
-      {0xFFFF0, kEnglish},                                                // block number wraps to 0
+      {100, kEnglish},     {96, kEnglish}, {103, kRussian}, {111, kRussian},  // empty entries of block 7
+      {5000, kEnglish},                                                       // no such block
+      {101, 1031},                                                            // no German resources
+      {0xFFFF0, kEnglish},                                                    // block number wraps to 0
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LoadLangString(c.id, c.language), nullptr) << c.id << " " << c.language;
@@ -57,9 +57,9 @@ TEST(LangStringTest, ConvertsToTheAnsiCodePage) {
   EXPECT_EQ(LangStringToAnsi(LoadLangString(101, kEnglish)), "&About Tarnik...");
   EXPECT_EQ(LangStringToAnsi(nullptr), "");
   const UINT codePage = ::GetACP();
-  const char* russian = codePage == CP_UTF8  ? "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"
-                        : codePage == 1251 ? "\xD0\xF3\xF1\xF1\xEA\xE8\xE9"
-                                           : nullptr;
+  const char* russian = codePage == CP_UTF8 ? "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"
+                        : codePage == 1251  ? "\xD0\xF3\xF1\xF1\xEA\xE8\xE9"
+                                            : nullptr;
   if (!russian) GTEST_SKIP() << "code page " << codePage << " has no Cyrillic";
   EXPECT_EQ(LangStringToAnsi(LoadLangString(102, kRussian)), russian);
 }

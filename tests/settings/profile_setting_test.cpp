@@ -24,9 +24,7 @@ protected:
   }
   void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
 
-  static CString Stored(const char* entry) {
-    return App().GetProfileString(kSection, entry, "(missing)");
-  }
+  static CString Stored(const char* entry) { return App().GetProfileString(kSection, entry, "(missing)"); }
 
   std::string m_userDefault;
   bool m_hasComma = false;

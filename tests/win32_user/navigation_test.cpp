@@ -10,156 +10,146 @@ enum { kFirst = 500, kEast, kWest, kSouth, kSecond, kOff, kHidden, kThird, kGo, 
 
 class NavigationTest : public ::testing::Test {
 protected:
-    static DialogTemplateBuilder MakeTemplate()
-    {
-        DialogTemplateBuilder t(true, WS_POPUP | WS_CAPTION | WS_SYSMENU, 200, 150, "Keys");
-        t.Edit(kFirst, WS_TABSTOP, 10, 10)
-            .Button(kEast, "&East", BS_AUTORADIOBUTTON | WS_GROUP, 60, 10)
-            .Button(kWest, "&West", BS_AUTORADIOBUTTON, 60, 22)
-            .Button(kSouth, "South", BS_AUTORADIOBUTTON | WS_DISABLED, 60, 34)
-            .Edit(kSecond, WS_TABSTOP | WS_GROUP, 10, 30)
-            .Edit(kOff, WS_TABSTOP | WS_DISABLED, 10, 50)
-            .Add({WS_CHILD | WS_BORDER | WS_TABSTOP, 10, 70, 40, 14, kHidden, kEditClass, "", ""})
-            .Edit(kThird, WS_TABSTOP, 10, 90)
-            .Button(kGo, "&Go", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 100, 90)
-            .Static(kLabel, "&Fourth", WS_GROUP)
-            .Edit(kFourth, WS_TABSTOP, 100, 110);
-        return t;
-    }
+  static DialogTemplateBuilder MakeTemplate() {
+    DialogTemplateBuilder t(true, WS_POPUP | WS_CAPTION | WS_SYSMENU, 200, 150, "Keys");
+    t.Edit(kFirst, WS_TABSTOP, 10, 10)
+        .Button(kEast, "&East", BS_AUTORADIOBUTTON | WS_GROUP, 60, 10)
+        .Button(kWest, "&West", BS_AUTORADIOBUTTON, 60, 22)
+        .Button(kSouth, "South", BS_AUTORADIOBUTTON | WS_DISABLED, 60, 34)
+        .Edit(kSecond, WS_TABSTOP | WS_GROUP, 10, 30)
+        .Edit(kOff, WS_TABSTOP | WS_DISABLED, 10, 50)
+        .Add({WS_CHILD | WS_BORDER | WS_TABSTOP, 10, 70, 40, 14, kHidden, kEditClass, "", ""})
+        .Edit(kThird, WS_TABSTOP, 10, 90)
+        .Button(kGo, "&Go", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 100, 90)
+        .Static(kLabel, "&Fourth", WS_GROUP)
+        .Edit(kFourth, WS_TABSTOP, 100, 110);
+    return t;
+  }
 
-    NavigationTest() : m_template(MakeTemplate()), m_dialog(m_template) { m_dialog.Take(); }
+  NavigationTest() : m_template(MakeTemplate()), m_dialog(m_template) { m_dialog.Take(); }
 
-    HWND Hwnd() const { return m_dialog.Hwnd(); }
-    HWND Item(int id) const { return m_dialog.Item(id); }
+  HWND Hwnd() const { return m_dialog.Hwnd(); }
+  HWND Item(int id) const { return m_dialog.Item(id); }
 
-    DialogTemplateBuilder m_template;
-    TestDialog m_dialog;
+  DialogTemplateBuilder m_template;
+  TestDialog m_dialog;
 };
 
-TEST_F(NavigationTest, TabVisitsEnabledVisibleTabStopsInTemplateOrder)
-{
-    ASSERT_EQ(GetFocus(), Item(kFirst));
-    const int order[] = {kSecond, kThird, kGo, kFourth, kFirst};
-    for (int id : order) {
-        EXPECT_TRUE(DialogKey(Hwnd(), WM_KEYDOWN, VK_TAB));
-        EXPECT_EQ(GetFocus(), Item(id)) << "expected " << id;
-    }
-    EXPECT_EQ(GetNextDlgTabItem(Hwnd(), Item(kFirst), TRUE), Item(kFourth));
-    EXPECT_EQ(GetNextDlgTabItem(Hwnd(), Item(kThird), TRUE), Item(kSecond));
-    EXPECT_EQ(GetNextDlgTabItem(Hwnd(), nullptr, FALSE), Item(kFirst));
-    // Tab leaves no trace in the edits.
-    EXPECT_EQ(WindowText(Item(kFirst)), "");
+TEST_F(NavigationTest, TabVisitsEnabledVisibleTabStopsInTemplateOrder) {
+  ASSERT_EQ(GetFocus(), Item(kFirst));
+  const int order[] = {kSecond, kThird, kGo, kFourth, kFirst};
+  for (int id : order) {
+    EXPECT_TRUE(DialogKey(Hwnd(), WM_KEYDOWN, VK_TAB));
+    EXPECT_EQ(GetFocus(), Item(id)) << "expected " << id;
+  }
+  EXPECT_EQ(GetNextDlgTabItem(Hwnd(), Item(kFirst), TRUE), Item(kFourth));
+  EXPECT_EQ(GetNextDlgTabItem(Hwnd(), Item(kThird), TRUE), Item(kSecond));
+  EXPECT_EQ(GetNextDlgTabItem(Hwnd(), nullptr, FALSE), Item(kFirst));
+  // Tab leaves no trace in the edits.
+  EXPECT_EQ(WindowText(Item(kFirst)), "");
 }
 
-TEST_F(NavigationTest, TabSelectsTheWholeTextOfTheEditItReaches)
-{
-    SetWindowTextA(GetDlgItem(Hwnd(), kSecond), "30 27");
-    m_dialog.Send(kSecond, EM_SETSEL, 0, 0);
-    DialogKey(Hwnd(), WM_KEYDOWN, VK_TAB);
-    ASSERT_EQ(GetFocus(), Item(kSecond));
-    EXPECT_EQ(m_dialog.Send(kSecond, EM_GETSEL), MAKELRESULT(0, 5));
+TEST_F(NavigationTest, TabSelectsTheWholeTextOfTheEditItReaches) {
+  SetWindowTextA(GetDlgItem(Hwnd(), kSecond), "30 27");
+  m_dialog.Send(kSecond, EM_SETSEL, 0, 0);
+  DialogKey(Hwnd(), WM_KEYDOWN, VK_TAB);
+  ASSERT_EQ(GetFocus(), Item(kSecond));
+  EXPECT_EQ(m_dialog.Send(kSecond, EM_GETSEL), MAKELRESULT(0, 5));
 }
 
-TEST_F(NavigationTest, ArrowsMoveWithinTheGroupAndClickAutoRadios)
-{
-    SetFocus(Item(kEast));
-    m_dialog.Take();
-    DialogKey(Hwnd(), WM_KEYDOWN, VK_DOWN);
-    EXPECT_EQ(GetFocus(), Item(kWest));
-    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kWest, BM_GETCHECK, 0, 0), BST_CHECKED);
-    std::vector<Notification> seen = m_dialog.Take();
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), (Notification{kWest, BN_CLICKED, "&West"}));
-    // The disabled South is skipped: the group wraps to East.
-    DialogKey(Hwnd(), WM_KEYDOWN, VK_DOWN);
-    EXPECT_EQ(GetFocus(), Item(kEast));
-    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kEast, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kWest, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(GetNextDlgGroupItem(Hwnd(), Item(kEast), TRUE), Item(kWest));
-    EXPECT_EQ(GetNextDlgGroupItem(Hwnd(), Item(kWest), FALSE), Item(kEast));
+TEST_F(NavigationTest, ArrowsMoveWithinTheGroupAndClickAutoRadios) {
+  SetFocus(Item(kEast));
+  m_dialog.Take();
+  DialogKey(Hwnd(), WM_KEYDOWN, VK_DOWN);
+  EXPECT_EQ(GetFocus(), Item(kWest));
+  EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kWest, BM_GETCHECK, 0, 0), BST_CHECKED);
+  std::vector<Notification> seen = m_dialog.Take();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), (Notification{kWest, BN_CLICKED, "&West"}));
+  // The disabled South is skipped: the group wraps to East.
+  DialogKey(Hwnd(), WM_KEYDOWN, VK_DOWN);
+  EXPECT_EQ(GetFocus(), Item(kEast));
+  EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kEast, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kWest, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(GetNextDlgGroupItem(Hwnd(), Item(kEast), TRUE), Item(kWest));
+  EXPECT_EQ(GetNextDlgGroupItem(Hwnd(), Item(kWest), FALSE), Item(kEast));
 }
 
-TEST_F(NavigationTest, EscapeSendsCancel)
-{
-    EXPECT_TRUE(DialogKey(Hwnd(), WM_KEYDOWN, VK_ESCAPE));
-    const std::vector<Notification> seen = m_dialog.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].id, IDCANCEL);
+TEST_F(NavigationTest, EscapeSendsCancel) {
+  EXPECT_TRUE(DialogKey(Hwnd(), WM_KEYDOWN, VK_ESCAPE));
+  const std::vector<Notification> seen = m_dialog.Take();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].id, IDCANCEL);
 }
 
-TEST_F(NavigationTest, AccessKeysClickTheirButton)
-{
-    // Alt+W from an edit.
-    DialogKey(Hwnd(), WM_SYSCHAR, 'w');
-    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kWest, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(GetFocus(), Item(kWest));
-    std::vector<Notification> seen = m_dialog.Take();
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), (Notification{kWest, BN_CLICKED, "&West"}));
+TEST_F(NavigationTest, AccessKeysClickTheirButton) {
+  // Alt+W from an edit.
+  DialogKey(Hwnd(), WM_SYSCHAR, 'w');
+  EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kWest, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(GetFocus(), Item(kWest));
+  std::vector<Notification> seen = m_dialog.Take();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), (Notification{kWest, BN_CLICKED, "&West"}));
 
-    // A plain key goes to an edit that has the focus ...
-    SetFocus(Item(kFirst));
-    m_dialog.Take();
-    DialogKey(Hwnd(), WM_CHAR, 'e');
-    EXPECT_EQ(WindowText(Item(kFirst)), "e");
-    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kEast, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    // ... but works as an access key while a button has it.
-    SetFocus(Item(kGo));
-    m_dialog.Take();
-    DialogKey(Hwnd(), WM_CHAR, 'E');
-    EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kEast, BM_GETCHECK, 0, 0), BST_CHECKED);
-    // A push button's key clicks it; a label's key moves to the control after it.
-    m_dialog.Take();
-    DialogKey(Hwnd(), WM_SYSCHAR, 'g');
-    seen = m_dialog.Take();
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().id, kGo);
-    EXPECT_EQ(seen.back().code, BN_CLICKED);
-    DialogKey(Hwnd(), WM_SYSCHAR, 'f');
-    EXPECT_EQ(GetFocus(), Item(kFourth));
+  // A plain key goes to an edit that has the focus ...
+  SetFocus(Item(kFirst));
+  m_dialog.Take();
+  DialogKey(Hwnd(), WM_CHAR, 'e');
+  EXPECT_EQ(WindowText(Item(kFirst)), "e");
+  EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kEast, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  // ... but works as an access key while a button has it.
+  SetFocus(Item(kGo));
+  m_dialog.Take();
+  DialogKey(Hwnd(), WM_CHAR, 'E');
+  EXPECT_EQ(SendDlgItemMessageA(Hwnd(), kEast, BM_GETCHECK, 0, 0), BST_CHECKED);
+  // A push button's key clicks it; a label's key moves to the control after it.
+  m_dialog.Take();
+  DialogKey(Hwnd(), WM_SYSCHAR, 'g');
+  seen = m_dialog.Take();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().id, kGo);
+  EXPECT_EQ(seen.back().code, BN_CLICKED);
+  DialogKey(Hwnd(), WM_SYSCHAR, 'f');
+  EXPECT_EQ(GetFocus(), Item(kFourth));
 }
 
-TEST_F(NavigationTest, NextDialogControlMessageMovesTheFocus)
-{
-    SendMessageA(Hwnd(), WM_NEXTDLGCTL, 0, FALSE);
-    EXPECT_EQ(GetFocus(), Item(kSecond));
-    SendMessageA(Hwnd(), WM_NEXTDLGCTL, 1, FALSE);
-    EXPECT_EQ(GetFocus(), Item(kFirst));
-    SendMessageA(Hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kThird)), TRUE);
-    EXPECT_EQ(GetFocus(), Item(kThird));
+TEST_F(NavigationTest, NextDialogControlMessageMovesTheFocus) {
+  SendMessageA(Hwnd(), WM_NEXTDLGCTL, 0, FALSE);
+  EXPECT_EQ(GetFocus(), Item(kSecond));
+  SendMessageA(Hwnd(), WM_NEXTDLGCTL, 1, FALSE);
+  EXPECT_EQ(GetFocus(), Item(kFirst));
+  SendMessageA(Hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kThird)), TRUE);
+  EXPECT_EQ(GetFocus(), Item(kThird));
 }
 
 // Enter and the default button.
 enum { kEntry = 600, kCancel = IDCANCEL };
 
-DialogTemplateBuilder DefaultButtonTemplate(DWORD okStyle)
-{
-    DialogTemplateBuilder t(true, WS_POPUP | WS_CAPTION, 150, 60, "Enter");
-    t.Edit(kEntry, WS_TABSTOP, 10, 10).Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | okStyle, 90, 10);
-    return t;
+DialogTemplateBuilder DefaultButtonTemplate(DWORD okStyle) {
+  DialogTemplateBuilder t(true, WS_POPUP | WS_CAPTION, 150, 60, "Enter");
+  t.Edit(kEntry, WS_TABSTOP, 10, 10).Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | okStyle, 90, 10);
+  return t;
 }
 
-TEST(DefaultButton, EnterClicksTheEnabledDefaultButton)
-{
-    DialogTemplateBuilder t = DefaultButtonTemplate(0);
-    TestDialog dialog(t);
-    EXPECT_EQ(dialog.Send(IDOK, WM_GETDLGCODE), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
-    EXPECT_EQ(SendMessageA(dialog.Hwnd(), DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
-    dialog.Take();
-    EXPECT_TRUE(DialogKey(dialog.Hwnd(), WM_KEYDOWN, VK_RETURN));
-    const std::vector<Notification> seen = dialog.Take();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], (Notification{IDOK, BN_CLICKED, "OK"}));
+TEST(DefaultButton, EnterClicksTheEnabledDefaultButton) {
+  DialogTemplateBuilder t = DefaultButtonTemplate(0);
+  TestDialog dialog(t);
+  EXPECT_EQ(dialog.Send(IDOK, WM_GETDLGCODE), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
+  EXPECT_EQ(SendMessageA(dialog.Hwnd(), DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
+  dialog.Take();
+  EXPECT_TRUE(DialogKey(dialog.Hwnd(), WM_KEYDOWN, VK_RETURN));
+  const std::vector<Notification> seen = dialog.Take();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], (Notification{IDOK, BN_CLICKED, "OK"}));
 }
 
-TEST(DefaultButton, EnterDoesNothingWhileTheDefaultButtonIsDisabled)
-{
-    DialogTemplateBuilder t = DefaultButtonTemplate(WS_DISABLED);
-    TestDialog dialog(t);
-    dialog.Take();
-    EXPECT_TRUE(DialogKey(dialog.Hwnd(), WM_KEYDOWN, VK_RETURN));
-    EXPECT_TRUE(dialog.Take().empty());
-    EXPECT_TRUE(IsWindow(dialog.Hwnd()));
+TEST(DefaultButton, EnterDoesNothingWhileTheDefaultButtonIsDisabled) {
+  DialogTemplateBuilder t = DefaultButtonTemplate(WS_DISABLED);
+  TestDialog dialog(t);
+  dialog.Take();
+  EXPECT_TRUE(DialogKey(dialog.Hwnd(), WM_KEYDOWN, VK_RETURN));
+  EXPECT_TRUE(dialog.Take().empty());
+  EXPECT_TRUE(IsWindow(dialog.Hwnd()));
 }
 
 }  // namespace

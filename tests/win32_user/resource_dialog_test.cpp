@@ -14,98 +14,90 @@ namespace {
 constexpr WORD kEnglish = 1033;
 constexpr WORD kRussian = 1049;
 
-LPCDLGTEMPLATEA Template(int id, WORD language)
-{
-    HMODULE module = GetModuleHandleA(nullptr);
-    HRSRC found = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(id), language);
-    return found ? static_cast<LPCDLGTEMPLATEA>(LockResource(LoadResource(module, found))) : nullptr;
+LPCDLGTEMPLATEA Template(int id, WORD language) {
+  HMODULE module = GetModuleHandleA(nullptr);
+  HRSRC found = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(id), language);
+  return found ? static_cast<LPCDLGTEMPLATEA>(LockResource(LoadResource(module, found))) : nullptr;
 }
 
-int CountChildren(HWND hwnd)
-{
-    int count = 0;
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        ++count;
-    return count;
+int CountChildren(HWND hwnd) {
+  int count = 0;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) ++count;
+  return count;
 }
 
-HWND Create(LPCDLGTEMPLATEA dialogTemplate)
-{
-    return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), dialogTemplate, nullptr, nullptr, 0);
+HWND Create(LPCDLGTEMPLATEA dialogTemplate) {
+  return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), dialogTemplate, nullptr, nullptr, 0);
 }
 
-TEST(ProgramResources, IconLoadsOnceAndIsShared)
-{
-    HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME));
-    ASSERT_TRUE(icon);
-    EXPECT_EQ(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME)), icon);
-    EXPECT_EQ(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(4321)), nullptr);
+TEST(ProgramResources, IconLoadsOnceAndIsShared) {
+  HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME));
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME)), icon);
+  EXPECT_EQ(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(4321)), nullptr);
 #ifndef _WIN32
-    const PosixIconImage* big = PosixGetIconImage(icon, 32);
-    const PosixIconImage* small = PosixGetIconImage(icon, 16);
-    ASSERT_TRUE(big && small);
-    EXPECT_EQ(big->width, 32);
-    EXPECT_EQ(big->height, 32);
-    EXPECT_EQ(small->width, 16);
-    ASSERT_EQ(big->rgba.size(), 32u * 32u * 4u);
-    int opaque = 0;
-    for (std::size_t i = 3; i < big->rgba.size(); i += 4)
-        opaque += big->rgba[i] == 255;
-    EXPECT_GT(opaque, 0);
+  const PosixIconImage* big = PosixGetIconImage(icon, 32);
+  const PosixIconImage* small = PosixGetIconImage(icon, 16);
+  ASSERT_TRUE(big && small);
+  EXPECT_EQ(big->width, 32);
+  EXPECT_EQ(big->height, 32);
+  EXPECT_EQ(small->width, 16);
+  ASSERT_EQ(big->rgba.size(), 32u * 32u * 4u);
+  int opaque = 0;
+  for (std::size_t i = 3; i < big->rgba.size(); i += 4) opaque += big->rgba[i] == 255;
+  EXPECT_GT(opaque, 0);
 #endif
 }
 
-TEST(ProgramResources, AboutBoxShowsTheIconInItsStatic)
-{
-    HWND about = Create(Template(IDD_ABOUTBOX, kEnglish));
-    ASSERT_TRUE(about);
-    HWND iconStatic = GetWindow(about, GW_CHILD);
-    HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME));
-    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(iconStatic, STM_GETICON, 0, 0)), icon);
-    RECT r;
-    GetClientRect(iconStatic, &r);
-    EXPECT_EQ(r.right, GetSystemMetrics(SM_CXICON));
-    EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYICON));
-    EXPECT_EQ(CountChildren(about), 4);
-    EXPECT_FALSE(IsWindowVisible(about));
+TEST(ProgramResources, AboutBoxShowsTheIconInItsStatic) {
+  HWND about = Create(Template(IDD_ABOUTBOX, kEnglish));
+  ASSERT_TRUE(about);
+  HWND iconStatic = GetWindow(about, GW_CHILD);
+  HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME));
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(iconStatic, STM_GETICON, 0, 0)), icon);
+  RECT r;
+  GetClientRect(iconStatic, &r);
+  EXPECT_EQ(r.right, GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYICON));
+  EXPECT_EQ(CountChildren(about), 4);
+  EXPECT_FALSE(IsWindowVisible(about));
 
-    // The window icons.
-    EXPECT_EQ(SendMessageA(about, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon)), 0);
-    EXPECT_EQ(SendMessageA(about, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon)),
-              reinterpret_cast<LRESULT>(icon));
-    EXPECT_EQ(SendMessageA(about, WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(icon));
-    EXPECT_EQ(SendMessageA(about, WM_GETICON, ICON_SMALL, 0), 0);
-    DestroyWindow(about);
+  // The window icons.
+  EXPECT_EQ(SendMessageA(about, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon)), 0);
+  EXPECT_EQ(SendMessageA(about, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon)),
+            reinterpret_cast<LRESULT>(icon));
+  EXPECT_EQ(SendMessageA(about, WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(icon));
+  EXPECT_EQ(SendMessageA(about, WM_GETICON, ICON_SMALL, 0), 0);
+  DestroyWindow(about);
 }
 
-TEST(ProgramResources, MainTemplatesHaveTheirControls)
-{
-    struct Case {
-        WORD language;
-        int controls;
-        const char* east;
-    };
-    for (const Case& c : {Case{kEnglish, 49, "&East"}, Case{kRussian, 48, nullptr}}) {
-        HWND main = Create(Template(IDD_TARNIK_DIALOG, c.language));
-        ASSERT_TRUE(main) << c.language;
-        EXPECT_EQ(CountChildren(main), c.controls);
-        EXPECT_EQ(GetDlgCtrlID(GetWindow(main, GW_CHILD)), IDC_MY_LOCATOR);
-        EXPECT_EQ(GetFocus(), GetDlgItem(main, IDC_MY_LOCATOR));
-        EXPECT_TRUE(IsWindowVisible(main));
-        EXPECT_EQ(SendMessageA(main, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(main, IDOK)));
-        EXPECT_EQ(SendDlgItemMessageA(main, IDC_COM_PORT, CB_GETCOUNT, 0, 0), 0);
-        if (c.east) {
-            EXPECT_EQ(WindowText(GetDlgItem(main, IDC_TARGET_EAST)), c.east);
-        }
-        // The radio buttons are no tab stops: Tab from the My QTH longitude
-        // seconds goes on to the latitude degrees.
-        SetFocus(GetDlgItem(main, IDC_MY_LON_SEC));
-        MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
-        IsDialogMessageA(main, &tab);
-        EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_MY_LAT_DEG);
-        DestroyWindow(main);
+TEST(ProgramResources, MainTemplatesHaveTheirControls) {
+  struct Case {
+    WORD language;
+    int controls;
+    const char* east;
+  };
+  for (const Case& c : {Case{kEnglish, 49, "&East"}, Case{kRussian, 48, nullptr}}) {
+    HWND main = Create(Template(IDD_TARNIK_DIALOG, c.language));
+    ASSERT_TRUE(main) << c.language;
+    EXPECT_EQ(CountChildren(main), c.controls);
+    EXPECT_EQ(GetDlgCtrlID(GetWindow(main, GW_CHILD)), IDC_MY_LOCATOR);
+    EXPECT_EQ(GetFocus(), GetDlgItem(main, IDC_MY_LOCATOR));
+    EXPECT_TRUE(IsWindowVisible(main));
+    EXPECT_EQ(SendMessageA(main, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(main, IDOK)));
+    EXPECT_EQ(SendDlgItemMessageA(main, IDC_COM_PORT, CB_GETCOUNT, 0, 0), 0);
+    if (c.east) {
+      EXPECT_EQ(WindowText(GetDlgItem(main, IDC_TARGET_EAST)), c.east);
     }
+    // The radio buttons are no tab stops: Tab from the My QTH longitude
+    // seconds goes on to the latitude degrees.
+    SetFocus(GetDlgItem(main, IDC_MY_LON_SEC));
+    MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
+    IsDialogMessageA(main, &tab);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_MY_LAT_DEG);
+    DestroyWindow(main);
+  }
 }
 
 }  // namespace

@@ -10,14 +10,13 @@
 #include <vector>
 
 struct Notification {
-    int id;
-    int code;
-    std::string text;  // the sending control's text when the notification arrived
+  int id;
+  int code;
+  std::string text;  // the sending control's text when the notification arrived
 
-    bool operator==(const Notification& other) const
-    {
-        return id == other.id && code == other.code && text == other.text;
-    }
+  bool operator==(const Notification& other) const {
+    return id == other.id && code == other.code && text == other.text;
+  }
 };
 
 // Readable failures.
@@ -27,40 +26,39 @@ std::string WindowText(HWND hwnd);
 
 class TestDialog {
 public:
-    using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, INT_PTR&)>;
+  using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, INT_PTR&)>;
 
-    // Modeless: the window exists until the object goes.
-    explicit TestDialog(DialogTemplateBuilder& dialogTemplate, HWND parent = nullptr,
-                        Handler handler = nullptr);
-    // Modal: runs DialogBoxIndirectParamA; the window is gone when it returns.
-    static INT_PTR RunModal(DialogTemplateBuilder& dialogTemplate, HWND parent, Handler handler,
-                            std::vector<Notification>* notifications = nullptr);
-    ~TestDialog();
-    TestDialog(const TestDialog&) = delete;
-    TestDialog& operator=(const TestDialog&) = delete;
+  // Modeless: the window exists until the object goes.
+  explicit TestDialog(DialogTemplateBuilder& dialogTemplate, HWND parent = nullptr,
+                      Handler handler = nullptr);
+  // Modal: runs DialogBoxIndirectParamA; the window is gone when it returns.
+  static INT_PTR RunModal(DialogTemplateBuilder& dialogTemplate, HWND parent, Handler handler,
+                          std::vector<Notification>* notifications = nullptr);
+  ~TestDialog();
+  TestDialog(const TestDialog&) = delete;
+  TestDialog& operator=(const TestDialog&) = delete;
 
-    HWND Hwnd() const { return m_hwnd; }
-    HWND Item(int id) const { return GetDlgItem(m_hwnd, id); }
-    LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
-    {
-        return SendDlgItemMessageA(m_hwnd, id, message, wParam, lParam);
-    }
-    // Notifications seen since the last call, and forgets them.
-    std::vector<Notification> Take();
-    // Messages the dialog procedure received, in order.
-    const std::vector<UINT>& Messages() const { return m_state.messages; }
+  HWND Hwnd() const { return m_hwnd; }
+  HWND Item(int id) const { return GetDlgItem(m_hwnd, id); }
+  LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+    return SendDlgItemMessageA(m_hwnd, id, message, wParam, lParam);
+  }
+  // Notifications seen since the last call, and forgets them.
+  std::vector<Notification> Take();
+  // Messages the dialog procedure received, in order.
+  const std::vector<UINT>& Messages() const { return m_state.messages; }
 
-    struct State {
-        Handler handler;
-        std::vector<Notification> notifications;
-        std::vector<UINT> messages;
-        WPARAM initFocus = 0;
-    };
-    State& GetState() { return m_state; }
+  struct State {
+    Handler handler;
+    std::vector<Notification> notifications;
+    std::vector<UINT> messages;
+    WPARAM initFocus = 0;
+  };
+  State& GetState() { return m_state; }
 
 private:
-    State m_state;
-    HWND m_hwnd = nullptr;
+  State m_state;
+  HWND m_hwnd = nullptr;
 };
 
 // Feeds one keyboard message through the dialog manager.

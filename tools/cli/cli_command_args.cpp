@@ -6,16 +6,15 @@ namespace tarnik::cli {
 
 namespace {
 
-bool LooksLikeOption(const std::string& word)
-{
+bool LooksLikeOption(const std::string& word) {
   // "-121.5" is a west longitude, not an option.
   return word.size() > 1 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9') && word[1] != '.';
 }
 
 }  // namespace
 
-CCommandArgs::CCommandArgs(const std::vector<std::string>& words, const std::vector<CCommandOption>& options)
-{
+CCommandArgs::CCommandArgs(const std::vector<std::string>& words,
+                           const std::vector<CCommandOption>& options) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
@@ -29,10 +28,9 @@ CCommandArgs::CCommandArgs(const std::vector<std::string>& words, const std::vec
     }
     const std::size_t equals = word.find('=');
     const std::string name = word.substr(0, equals);
-    const auto option = std::find_if(options.begin(), options.end(),
-                                     [&](const CCommandOption& o) { return name == o.name; });
-    if (option == options.end())
-      throw CUsageError{"unknown option '" + name + "'"};
+    const auto option =
+        std::find_if(options.begin(), options.end(), [&](const CCommandOption& o) { return name == o.name; });
+    if (option == options.end()) throw CUsageError{"unknown option '" + name + "'"};
     std::optional<std::string> value;
     if (equals != std::string::npos) {
       if (option->kind == CCommandOption::Kind::Flag)
@@ -44,34 +42,27 @@ CCommandArgs::CCommandArgs(const std::vector<std::string>& words, const std::vec
     }
     if (option->kind == CCommandOption::Kind::Value && (!value || value->empty()))
       throw CUsageError{"option '" + name + "' needs a value"};
-    if (Has(name))
-      throw CUsageError{"option '" + name + "' given twice"};
+    if (Has(name)) throw CUsageError{"option '" + name + "' given twice"};
     m_given.emplace_back(name, value);
   }
 }
 
-bool CCommandArgs::Has(const std::string& name) const
-{
+bool CCommandArgs::Has(const std::string& name) const {
   return std::any_of(m_given.begin(), m_given.end(), [&](const auto& given) { return given.first == name; });
 }
 
-std::optional<std::string> CCommandArgs::Value(const std::string& name) const
-{
+std::optional<std::string> CCommandArgs::Value(const std::string& name) const {
   for (const auto& given : m_given)
-    if (given.first == name)
-      return given.second;
+    if (given.first == name) return given.second;
   return std::nullopt;
 }
 
-int ReadLocatorLength(const CCommandArgs& args)
-{
+int ReadLocatorLength(const CCommandArgs& args) {
   const std::optional<std::string> text = args.Value("--chars");
-  if (!text)
-    return 6;
+  if (!text) return 6;
   static const char* const kLengths[] = {"4", "6", "8", "10"};
   for (const char* length : kLengths)
-    if (*text == length)
-      return std::stoi(length);
+    if (*text == length) return std::stoi(length);
   throw CUsageError{"--chars must be 4, 6, 8 or 10, not '" + *text + "'"};
 }
 

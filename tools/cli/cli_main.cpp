@@ -5,8 +5,7 @@
 #include <exception>
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   try {
     return tarnik::cli::RunCli(tarnik::cli::CommandLineWords(argc, argv), std::cout, std::cerr);
   } catch (const std::exception& error) {

@@ -10,8 +10,7 @@ namespace tarnik::cli {
 
 namespace {
 
-void PrintHelp(std::ostream& out)
-{
+void PrintHelp(std::ostream& out) {
   out << "Usage: tarnik-cli COMMAND [OPTIONS] [--json]\n"
          "Maidenhead locators of 4 to 10 characters, great-circle paths and My QTH from a GPS receiver.\n"
          "\n"
@@ -42,29 +41,24 @@ void PrintHelp(std::ostream& out)
          "open), 2 bad input.\n";
 }
 
-const CCommand* FindCommand(const std::string& name)
-{
+const CCommand* FindCommand(const std::string& name) {
   for (const CCommand* command : Commands())
-    if (name == command->name)
-      return command;
+    if (name == command->name) return command;
   return nullptr;
 }
 
 // Removes the word (before a "--") and tells whether it was there.
-bool TakeWord(std::vector<std::string>& words, std::initializer_list<const char*> spellings)
-{
+bool TakeWord(std::vector<std::string>& words, std::initializer_list<const char*> spellings) {
   const auto end = std::find(words.begin(), words.end(), "--");
   const auto found = std::find_if(words.begin(), end, [&](const std::string& word) {
     return std::any_of(spellings.begin(), spellings.end(), [&](const char* s) { return word == s; });
   });
-  if (found == end)
-    return false;
+  if (found == end) return false;
   words.erase(found);
   return true;
 }
 
-int RunWords(std::vector<std::string> words, std::ostream& out, std::ostream& err)
-{
+int RunWords(std::vector<std::string> words, std::ostream& out, std::ostream& err) {
   if (TakeWord(words, {"--help", "-h"})) {
     PrintHelp(out);
     return kExitDone;
@@ -74,19 +68,16 @@ int RunWords(std::vector<std::string> words, std::ostream& out, std::ostream& er
     return kExitDone;
   }
   CCliOutput output{TakeWord(words, {"--json"}), out, err};
-  if (words.empty())
-    throw CUsageError{"no command given (try --help)"};
+  if (words.empty()) throw CUsageError{"no command given (try --help)"};
   const CCommand* command = FindCommand(words.front());
-  if (!command)
-    throw CUsageError{"unknown command '" + words.front() + "' (try --help)"};
+  if (!command) throw CUsageError{"unknown command '" + words.front() + "' (try --help)"};
   words.erase(words.begin());
   return command->run(CCommandArgs(words, command->options), output);
 }
 
 }  // namespace
 
-int RunCli(std::vector<std::string> words, std::ostream& out, std::ostream& err)
-{
+int RunCli(std::vector<std::string> words, std::ostream& out, std::ostream& err) {
   try {
     return RunWords(std::move(words), out, err);
   } catch (const CUsageError& error) {

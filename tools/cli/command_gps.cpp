@@ -35,11 +35,9 @@ constexpr auto kTick = std::chrono::seconds(1);
 // As the dialog: longer lines are past what the interpreter takes.
 constexpr std::size_t kMaxLineLength = 200;
 
-std::optional<double> ReadTimeout(const CCommandArgs& args)
-{
+std::optional<double> ReadTimeout(const CCommandArgs& args) {
   const std::optional<std::string> text = args.Value("--timeout");
-  if (!text)
-    return args.Has("--follow") ? std::nullopt : std::optional<double>(kDefaultTimeoutSeconds);
+  if (!text) return args.Has("--follow") ? std::nullopt : std::optional<double>(kDefaultTimeoutSeconds);
   char* end = nullptr;
   const double seconds = std::strtod(text->c_str(), &end);
   if (*end != '\0' || !(seconds > 0) || seconds > kLongestTimeoutSeconds)
@@ -47,26 +45,28 @@ std::optional<double> ReadTimeout(const CCommandArgs& args)
   return seconds;
 }
 
-std::string FailureText(EPortFailure failure, bool gpsd)
-{
+std::string FailureText(EPortFailure failure, bool gpsd) {
   switch (failure) {
-  case EPortFailure::InUse:
-    return gpsd ? "in use" : "in use by another program (gpsd? then use --gpsd)";
-  case EPortFailure::NoPermission: return "no permission (join the group dialout)";
-  case EPortFailure::NoDevice: return gpsd ? "no gpsd answers" : "no such device";
-  case EPortFailure::LineRefused: return "the device refused 4800 baud 8N1";
-  default: return "it would not open";
+    case EPortFailure::InUse:
+      return gpsd ? "in use" : "in use by another program (gpsd? then use --gpsd)";
+    case EPortFailure::NoPermission:
+      return "no permission (join the group dialout)";
+    case EPortFailure::NoDevice:
+      return gpsd ? "no gpsd answers" : "no such device";
+    case EPortFailure::LineRefused:
+      return "the device refused 4800 baud 8N1";
+    default:
+      return "it would not open";
   }
 }
 
 // Bytes to lines as the dialog cuts them: at CR or LF, empty lines skipped.
 class CLineCutter {
 public:
-  template <typename OnLine> void Take(int byte, OnLine&& onLine)
-  {
+  template <typename OnLine>
+  void Take(int byte, OnLine&& onLine) {
     if (byte == '\r' || byte == '\n') {
-      if (!m_strLine.empty())
-        onLine(m_strLine);
+      if (!m_strLine.empty()) onLine(m_strLine);
       m_strLine.clear();
     } else if (m_strLine.size() < kMaxLineLength) {
       m_strLine += static_cast<char>(byte);
@@ -77,8 +77,7 @@ private:
   std::string m_strLine;
 };
 
-void PrintFix(const CGpsState& gps, const std::string& locator, CCliOutput& output)
-{
+void PrintFix(const CGpsState& gps, const std::string& locator, CCliOutput& output) {
   const std::string utc = gps.m_strUtc.rfind("UTC: ", 0) == 0 ? gps.m_strUtc.substr(5) : gps.m_strUtc;
   if (output.m_bJson)
     output.m_out << CJsonLine()
@@ -92,7 +91,8 @@ void PrintFix(const CGpsState& gps, const std::string& locator, CCliOutput& outp
                  << '\n';
   else
     output.m_out << FormatDegrees(gps.m_dLat) << ' ' << FormatDegrees(gps.m_dLong) << ' '
-                 << FormatFixed(gps.m_dAltitude, 1) << " m " << gps.m_nSatsInUse << " sats " << locator << '\n';
+                 << FormatFixed(gps.m_dAltitude, 1) << " m " << gps.m_nSatsInUse << " sats " << locator
+                 << '\n';
   output.m_out.flush();
 }
 
@@ -101,8 +101,7 @@ public:
   CGpsRun(int characters, bool follow) : m_nCharacters(characters), m_bFollow(follow) {}
 
   // Until a fix (or, following, until stopped); the exit code.
-  int Run(CComReader& reader, std::optional<double> timeout, CStopRequest& stop, CCliOutput& output)
-  {
+  int Run(CComReader& reader, std::optional<double> timeout, CStopRequest& stop, CCliOutput& output) {
     const Clock::time_point start = Clock::now();
     Clock::time_point nextTick = start + kTick;
     while (!stop.Wait(kDrainMs)) {
@@ -111,49 +110,39 @@ public:
         nextTick += kTick;
         // Without --follow the fix is told once its second is over, so
         // that the same epoch's altitude and satellites are in it.
-        if (!m_bFollow && m_bFixSeen)
-          return Report(output) ? kExitDone : kExitNoResult;
+        if (!m_bFollow && m_bFixSeen) return Report(output) ? kExitDone : kExitNoResult;
       }
       for (int byte = reader.ReadByte(); byte != -1; byte = reader.ReadByte())
         m_Cutter.Take(byte, [&](const std::string& line) { Interpret(line, output); });
-      if (!output.m_out)
-        return kExitDone;
+      if (!output.m_out) return kExitDone;
       if (!m_bFixSeen && timeout && Clock::now() - start >= std::chrono::duration<double>(*timeout)) {
         output.m_err << "tarnik-cli: no fix within " << FormatSeconds(*timeout) << " s\n";
         return kExitNoResult;
       }
     }
-    if (m_bFollow)
-      return kExitDone;
+    if (m_bFollow) return kExitDone;
     output.m_err << "tarnik-cli: stopped before a fix\n";
     return kExitNoResult;
   }
 
 private:
-  static std::string FormatSeconds(double seconds)
-  {
+  static std::string FormatSeconds(double seconds) {
     return seconds == std::floor(seconds) ? FormatFixed(seconds, 0) : FormatFixed(seconds, 3);
   }
 
-  void Interpret(const std::string& line, CCliOutput& output)
-  {
-    if (!m_Gps.InterpretLine(line, false).bFix)
-      return;
+  void Interpret(const std::string& line, CCliOutput& output) {
+    if (!m_Gps.InterpretLine(line, false).bFix) return;
     m_bFixSeen = true;
     // Following, a new locator is told at the sentence that brought it.
-    if (m_bFollow)
-      Report(output);
+    if (m_bFollow) Report(output);
   }
 
   // Prints the fix when its locator is new; false when there is none.
-  bool Report(CCliOutput& output)
-  {
+  bool Report(CCliOutput& output) {
     const CGpsState& gps = m_Gps.State();
     const std::string locator = MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_nCharacters);
-    if (locator.empty())
-      return false;
-    if (locator != m_strLastLocator)
-      PrintFix(gps, locator, output);
+    if (locator.empty()) return false;
+    if (locator != m_strLastLocator) PrintFix(gps, locator, output);
     m_strLastLocator = locator;
     return true;
   }
@@ -166,11 +155,9 @@ private:
   std::string m_strLastLocator;
 };
 
-int RunGps(const CCommandArgs& args, CCliOutput& output)
-{
+int RunGps(const CCommandArgs& args, CCliOutput& output) {
   const int characters = ReadLocatorLength(args);
-  if (!args.Operands().empty())
-    throw CUsageError{"gps takes no operands"};
+  if (!args.Operands().empty()) throw CUsageError{"gps takes no operands"};
   const std::optional<double> timeout = ReadTimeout(args);
   const std::optional<SReceiverChoice> receiver = ChooseReceiver(args);
   if (!receiver) {
@@ -195,10 +182,10 @@ int RunGps(const CCommandArgs& args, CCliOutput& output)
 
 }  // namespace
 
-const CCommand& GpsCommand()
-{
+const CCommand& GpsCommand() {
   static const CCommand command{
-      "gps", "[--port N | --device PATH | --gpsd [HOST[:PORT]]] [--follow] [--timeout S] [--chars 4|6|8|10]",
+      "gps",
+      "[--port N | --device PATH | --gpsd [HOST[:PORT]]] [--follow] [--timeout S] [--chars 4|6|8|10]",
       "My QTH from the receiver: latitude, longitude, altitude, satellites in use and locator of the "
       "first valid fix; --follow prints a line each time the locator changes, until stopped",
       {{"--port", CCommandOption::Kind::Value},

@@ -2,8 +2,7 @@
 
 namespace tarnik::cli {
 
-std::vector<std::string> CommandLineWords(int argc, char** argv)
-{
+std::vector<std::string> CommandLineWords(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
 

@@ -12,13 +12,11 @@ namespace tarnik::cli {
 
 namespace {
 
-int RunLocator(const CCommandArgs& args, CCliOutput& output)
-{
+int RunLocator(const CCommandArgs& args, CCliOutput& output) {
   const int characters = ReadLocatorLength(args);
   std::string error;
   const std::optional<Position> position = ParseLatLon(args.Operands(), error);
-  if (!position)
-    throw CUsageError{error};
+  if (!position) throw CUsageError{error};
   const std::string locator = MakeExtendedLocator(*position, characters);
   if (output.m_bJson)
     output.m_out << CJsonLine()
@@ -32,14 +30,11 @@ int RunLocator(const CCommandArgs& args, CCliOutput& output)
   return kExitDone;
 }
 
-int RunCentre(const CCommandArgs& args, CCliOutput& output)
-{
-  if (args.Operands().size() != 1)
-    throw CUsageError{"centre takes one LOCATOR"};
+int RunCentre(const CCommandArgs& args, CCliOutput& output) {
+  if (args.Operands().size() != 1) throw CUsageError{"centre takes one LOCATOR"};
   std::string locator = args.Operands().front();
   const std::optional<Position> centre = ExtendedLocatorCentre(locator);
-  if (!centre)
-    throw CUsageError{"'" + locator + "' is not a locator of 2 to 10 characters"};
+  if (!centre) throw CUsageError{"'" + locator + "' is not a locator of 2 to 10 characters"};
   std::transform(locator.begin(), locator.end(), locator.begin(),
                  [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
   const std::string latDms = FormatDms(centre->lat, Axis::Latitude);
@@ -61,19 +56,22 @@ int RunCentre(const CCommandArgs& args, CCliOutput& output)
 
 }  // namespace
 
-const CCommand& LocatorCommand()
-{
-  static const CCommand command{"locator", "LAT LON [--chars 4|6|8|10]",
+const CCommand& LocatorCommand() {
+  static const CCommand command{"locator",
+                                "LAT LON [--chars 4|6|8|10]",
                                 "the locator of a position (6 characters unless --chars says otherwise)",
-                                {{"--chars", CCommandOption::Kind::Value}}, RunLocator};
+                                {{"--chars", CCommandOption::Kind::Value}},
+                                RunLocator};
   return command;
 }
 
-const CCommand& CentreCommand()
-{
-  static const CCommand command{"centre", "LOCATOR",
-                                "the centre of a locator of 2 to 10 characters, in decimal degrees and as DMS",
-                                {}, RunCentre};
+const CCommand& CentreCommand() {
+  static const CCommand command{
+      "centre",
+      "LOCATOR",
+      "the centre of a locator of 2 to 10 characters, in decimal degrees and as DMS",
+      {},
+      RunCentre};
   return command;
 }
 

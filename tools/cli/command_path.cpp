@@ -16,22 +16,18 @@ namespace {
 
 constexpr double kKilometresPerMile = 1.609344;
 
-Position ReadPlace(const std::string& text)
-{
+Position ReadPlace(const std::string& text) {
   std::string error;
   const std::optional<Position> place = ParsePlace(text, error);
-  if (!place)
-    throw CUsageError{error};
+  if (!place) throw CUsageError{error};
   return *place;
 }
 
-CJsonLine PlaceJson(Position place)
-{
+CJsonLine PlaceJson(Position place) {
   return CJsonLine().Number("lat", place.lat / 3600, 7).Number("lon", place.lon / 3600, 7);
 }
 
-CJsonLine WayJson(const PathTexts& texts, const PathFigures& figures)
-{
+CJsonLine WayJson(const PathTexts& texts, const PathFigures& figures) {
   return CJsonLine()
       .Text("distance", texts.distance.view())
       .Text("direction", texts.direction.view())
@@ -40,17 +36,14 @@ CJsonLine WayJson(const PathTexts& texts, const PathFigures& figures)
       .Number("bearing", figures.bearing, 2);
 }
 
-std::string WayLine(const char* label, const PathTexts& texts)
-{
+std::string WayLine(const char* label, const PathTexts& texts) {
   std::string line = std::string(label) + ": " + std::string(texts.distance.view());
   if (!texts.direction.empty()) line += ", " + std::string(texts.direction.view());
   return line;
 }
 
-int RunPath(const CCommandArgs& args, CCliOutput& output)
-{
-  if (args.Operands().size() != 2)
-    throw CUsageError{"path takes FROM and TO (each a locator or LAT,LON)"};
+int RunPath(const CCommandArgs& args, CCliOutput& output) {
+  if (args.Operands().size() != 2) throw CUsageError{"path takes FROM and TO (each a locator or LAT,LON)"};
   const bool ellipsoid = args.Has("--ellipsoid");
   if (ellipsoid && !GeodesicAvailable())
     throw CUsageError{"--ellipsoid needs GeographicLib, which this build does not have"};
@@ -87,13 +80,14 @@ int RunPath(const CCommandArgs& args, CCliOutput& output)
 
 }  // namespace
 
-const CCommand& PathCommand()
-{
+const CCommand& PathCommand() {
   static const CCommand command{
-      "path", "FROM TO [--ellipsoid]",
+      "path",
+      "FROM TO [--ellipsoid]",
       "distance and direction, short and long path, between locators or LAT,LON positions; "
       "--ellipsoid adds the WGS84 geodesic",
-      {{"--ellipsoid", CCommandOption::Kind::Flag}}, RunPath};
+      {{"--ellipsoid", CCommandOption::Kind::Flag}},
+      RunPath};
   return command;
 }
 

@@ -2,8 +2,7 @@
 
 namespace tarnik::cli {
 
-const std::vector<const CCommand*>& Commands()
-{
+const std::vector<const CCommand*>& Commands() {
   static const std::vector<const CCommand*> commands = {&LocatorCommand(), &CentreCommand(), &PathCommand(),
                                                         &GpsCommand()};
   return commands;

@@ -20,31 +20,43 @@ struct UnitSpelling {
 // Longest spellings first. 0xB0 alone is the degree sign of Latin-1 and the
 // Windows code pages.
 constexpr UnitSpelling kUnits[] = {
-    {"\xC2\xB0", Unit::Degrees}, {"\xC2\xBA", Unit::Degrees},  {"\xE2\x80\xB2", Unit::Minutes},
-    {"\xE2\x80\x99", Unit::Minutes}, {"\xE2\x80\xB3", Unit::Seconds}, {"\xE2\x80\x9D", Unit::Seconds},
-    {"''", Unit::Seconds},       {"\xB0", Unit::Degrees},      {"d", Unit::Degrees},
-    {"D", Unit::Degrees},        {"'", Unit::Minutes},         {"m", Unit::Minutes},
-    {"M", Unit::Minutes},        {"\"", Unit::Seconds},        {"s", Unit::Seconds},
+    {"\xC2\xB0", Unit::Degrees},
+    {"\xC2\xBA", Unit::Degrees},
+    {"\xE2\x80\xB2", Unit::Minutes},
+    {"\xE2\x80\x99", Unit::Minutes},
+    {"\xE2\x80\xB3", Unit::Seconds},
+    {"\xE2\x80\x9D", Unit::Seconds},
+    {"''", Unit::Seconds},
+    {"\xB0", Unit::Degrees},
+    {"d", Unit::Degrees},
+    {"D", Unit::Degrees},
+    {"'", Unit::Minutes},
+    {"m", Unit::Minutes},
+    {"M", Unit::Minutes},
+    {"\"", Unit::Seconds},
+    {"s", Unit::Seconds},
 };
 
-bool IsSpace(char c)
-{
-  return c == ' ' || c == '\t';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
-bool IsDigit(char c)
-{
-  return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-char Hemisphere(char c)
-{
+char Hemisphere(char c) {
   switch (c) {
-  case 'N': case 'n': return 'N';
-  case 'S': case 's': return 'S';
-  case 'E': case 'e': return 'E';
-  case 'W': case 'w': return 'W';
-  default: return 0;
+    case 'N':
+    case 'n':
+      return 'N';
+    case 'S':
+    case 's':
+      return 'S';
+    case 'E':
+    case 'e':
+      return 'E';
+    case 'W':
+    case 'w':
+      return 'W';
+    default:
+      return 0;
   }
 }
 
@@ -53,23 +65,18 @@ public:
   CCoordinateReader(std::string_view text, Axis axis, std::string& error)
       : m_strText(text), m_axis(axis), m_strError(error) {}
 
-  std::optional<ArcSeconds> Read()
-  {
+  std::optional<ArcSeconds> Read() {
     SkipSpace();
-    if (!AtEnd() && Hemisphere(Peek()))
-      m_hemisphere = Hemisphere(m_strText[m_nPos++]);
+    if (!AtEnd() && Hemisphere(Peek())) m_hemisphere = Hemisphere(m_strText[m_nPos++]);
     SkipSpace();
-    if (!AtEnd() && (Peek() == '+' || Peek() == '-'))
-      m_sign = m_strText[m_nPos++];
+    if (!AtEnd() && (Peek() == '+' || Peek() == '-')) m_sign = m_strText[m_nPos++];
     while (SkipSpace(), !AtEnd()) {
       if (IsDigit(Peek()) || Peek() == '.') {
-        if (!ReadNumber())
-          return std::nullopt;
+        if (!ReadNumber()) return std::nullopt;
       } else if (Hemisphere(Peek()) && m_hemisphere == 0 && m_nCount > 0) {
         m_hemisphere = Hemisphere(m_strText[m_nPos++]);
         SkipSpace();
-        if (!AtEnd())
-          return Fail("unexpected text after the hemisphere");
+        if (!AtEnd()) return Fail("unexpected text after the hemisphere");
       } else {
         return Fail(std::string("unexpected '") + Peek() + "'");
       }
@@ -80,19 +87,15 @@ public:
 private:
   bool AtEnd() const { return m_nPos >= m_strText.size(); }
   char Peek() const { return m_strText[m_nPos]; }
-  void SkipSpace()
-  {
-    while (!AtEnd() && IsSpace(Peek()))
-      ++m_nPos;
+  void SkipSpace() {
+    while (!AtEnd() && IsSpace(Peek())) ++m_nPos;
   }
-  std::optional<ArcSeconds> Fail(std::string message)
-  {
+  std::optional<ArcSeconds> Fail(std::string message) {
     m_strError = std::move(message);
     return std::nullopt;
   }
 
-  bool ReadNumber()
-  {
+  bool ReadNumber() {
     if (m_nCount == 3) {
       Fail("more than degrees, minutes and seconds");
       return false;
@@ -102,13 +105,11 @@ private:
       return false;
     }
     const std::size_t start = m_nPos;
-    while (!AtEnd() && IsDigit(Peek()))
-      ++m_nPos;
+    while (!AtEnd() && IsDigit(Peek())) ++m_nPos;
     if (!AtEnd() && Peek() == '.') {
       m_bFraction = true;
       ++m_nPos;
-      while (!AtEnd() && IsDigit(Peek()))
-        ++m_nPos;
+      while (!AtEnd() && IsDigit(Peek())) ++m_nPos;
     }
     const std::string number(m_strText.substr(start, m_nPos - start));
     if (number == "." || number.find_first_of("0123456789") == std::string::npos) {
@@ -121,16 +122,13 @@ private:
   }
 
   // A unit right after the number must name its place: degrees first.
-  bool ReadUnit()
-  {
+  bool ReadUnit() {
     SkipSpace();
     for (const UnitSpelling& spelling : kUnits) {
       const std::string_view text(spelling.text);
-      if (m_strText.substr(m_nPos, text.size()) != text)
-        continue;
+      if (m_strText.substr(m_nPos, text.size()) != text) continue;
       // A final "s" is south ("50 26 15s") unless letters name the units ("50d26m15s").
-      if (text == "s" && RestIsBlank(m_nPos + 1) && !m_bLetterUnits)
-        return true;
+      if (text == "s" && RestIsBlank(m_nPos + 1) && !m_bLetterUnits) return true;
       if (static_cast<int>(spelling.unit) != m_nCount) {
         Fail("unit '" + std::string(text) + "' out of order");
         return false;
@@ -142,33 +140,28 @@ private:
     return true;
   }
 
-  bool RestIsBlank(std::size_t from) const
-  {
+  bool RestIsBlank(std::size_t from) const {
     for (std::size_t i = from; i < m_strText.size(); ++i)
-      if (!IsSpace(m_strText[i]))
-        return false;
+      if (!IsSpace(m_strText[i])) return false;
     return true;
   }
 
-  std::optional<ArcSeconds> Value()
-  {
+  std::optional<ArcSeconds> Value() {
     const bool latitude = m_axis == Axis::Latitude;
-    if (m_nCount == 0)
-      return Fail("no number");
+    if (m_nCount == 0) return Fail("no number");
     if (m_hemisphere != 0) {
       const bool fits = latitude ? (m_hemisphere == 'N' || m_hemisphere == 'S')
                                  : (m_hemisphere == 'E' || m_hemisphere == 'W');
       if (!fits)
-        return Fail(std::string("hemisphere ") + m_hemisphere + " is not one of " + (latitude ? "N, S" : "E, W"));
-      if (m_sign != 0)
-        return Fail("both a sign and a hemisphere");
+        return Fail(std::string("hemisphere ") + m_hemisphere + " is not one of " +
+                    (latitude ? "N, S" : "E, W"));
+      if (m_sign != 0) return Fail("both a sign and a hemisphere");
     } else if (m_nCount > 1 && m_sign == 0) {
-      return Fail(std::string("degrees and minutes need a hemisphere (") + (latitude ? "N or S" : "E or W") + ")");
+      return Fail(std::string("degrees and minutes need a hemisphere (") + (latitude ? "N or S" : "E or W") +
+                  ")");
     }
-    if (m_nCount > 1 && !(m_dNumbers[1] < 60))
-      return Fail("minutes must be below 60");
-    if (m_nCount > 2 && !(m_dNumbers[2] < 60))
-      return Fail("seconds must be below 60");
+    if (m_nCount > 1 && !(m_dNumbers[1] < 60)) return Fail("minutes must be below 60");
+    if (m_nCount > 2 && !(m_dNumbers[2] < 60)) return Fail("seconds must be below 60");
     const double seconds = m_dNumbers[0] * 3600 + m_dNumbers[1] * 60 + m_dNumbers[2];
     const double limit = latitude ? 324000 : 648000;
     if (!(seconds <= limit))
@@ -190,15 +183,13 @@ private:
   char m_hemisphere = 0;
 };
 
-std::vector<std::string> SplitWords(const std::vector<std::string>& words)
-{
+std::vector<std::string> SplitWords(const std::vector<std::string>& words) {
   std::vector<std::string> tokens;
   for (const std::string& word : words) {
     std::size_t pos = 0;
     while (pos < word.size()) {
       const std::size_t start = word.find_first_not_of(" \t", pos);
-      if (start == std::string::npos)
-        break;
+      if (start == std::string::npos) break;
       const std::size_t end = std::min(word.find_first_of(" \t", start), word.size());
       tokens.push_back(word.substr(start, end - start));
       pos = end;
@@ -207,12 +198,10 @@ std::vector<std::string> SplitWords(const std::vector<std::string>& words)
   return tokens;
 }
 
-std::string Join(const std::vector<std::string>& tokens, std::size_t from, std::size_t to)
-{
+std::string Join(const std::vector<std::string>& tokens, std::size_t from, std::size_t to) {
   std::string text;
   for (std::size_t i = from; i < to; ++i) {
-    if (i > from)
-      text += ' ';
+    if (i > from) text += ' ';
     text += tokens[i];
   }
   return text;
@@ -220,13 +209,11 @@ std::string Join(const std::vector<std::string>& tokens, std::size_t from, std::
 
 }  // namespace
 
-std::optional<ArcSeconds> ParseCoordinate(std::string_view text, Axis axis, std::string& error)
-{
+std::optional<ArcSeconds> ParseCoordinate(std::string_view text, Axis axis, std::string& error) {
   return CCoordinateReader(text, axis, error).Read();
 }
 
-std::optional<Position> ParseLatLon(const std::vector<std::string>& words, std::string& error)
-{
+std::optional<Position> ParseLatLon(const std::vector<std::string>& words, std::string& error) {
   const std::vector<std::string> tokens = SplitWords(words);
   if (tokens.size() < 2) {
     error = "expected LAT and LON";
@@ -239,16 +226,14 @@ std::optional<Position> ParseLatLon(const std::vector<std::string>& words, std::
     std::string ignored;
     const auto lat = ParseCoordinate(Join(tokens, 0, split), Axis::Latitude, ignored);
     const auto lon = ParseCoordinate(Join(tokens, split, tokens.size()), Axis::Longitude, ignored);
-    if (!lat || !lon)
-      continue;
+    if (!lat || !lon) continue;
     if (found) {
       error = "cannot tell where LAT ends in '" + Join(tokens, 0, tokens.size()) + "'";
       return std::nullopt;
     }
     found = Position{*lon, *lat};
   }
-  if (found)
-    return found;
+  if (found) return found;
   // Two words say where LAT ends, so the failure can name its culprit.
   std::string reason;
   if (words.size() == 2 && !ParseCoordinate(words[0], Axis::Latitude, reason))
@@ -260,12 +245,10 @@ std::optional<Position> ParseLatLon(const std::vector<std::string>& words, std::
   return found;
 }
 
-std::optional<Position> ParsePlace(const std::string& text, std::string& error)
-{
+std::optional<Position> ParsePlace(const std::string& text, std::string& error) {
   const std::size_t comma = text.find(',');
   if (comma == std::string::npos) {
-    if (const auto centre = ExtendedLocatorCentre(text))
-      return centre;
+    if (const auto centre = ExtendedLocatorCentre(text)) return centre;
     error = "'" + text + "' is neither a locator (2 to 10 characters) nor LAT,LON";
     return std::nullopt;
   }

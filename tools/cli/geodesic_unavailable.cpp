@@ -5,13 +5,9 @@
 namespace tarnik::cli {
 
 // Builds without GeographicLib (the Windows one: Debian has none for mingw).
-bool GeodesicAvailable()
-{
-  return false;
-}
+bool GeodesicAvailable() { return false; }
 
-CGeodesic Wgs84Geodesic(Position, Position)
-{
+CGeodesic Wgs84Geodesic(Position, Position) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   return CGeodesic{nan, nan};
 }

@@ -9,8 +9,7 @@ namespace {
 // The console's handler runs on a thread of its own and knows no object.
 HANDLE g_hStopEvent = nullptr;
 
-BOOL WINAPI OnConsoleControl(DWORD)
-{
+BOOL WINAPI OnConsoleControl(DWORD) {
   SetEvent(g_hStopEvent);
   return TRUE;
 }
@@ -21,25 +20,20 @@ struct CStopRequest::CState {
   HANDLE m_hEvent;
 };
 
-CStopRequest::CStopRequest() : m_pState(std::make_unique<CState>())
-{
+CStopRequest::CStopRequest() : m_pState(std::make_unique<CState>()) {
   m_pState->m_hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   g_hStopEvent = m_pState->m_hEvent;
-  if (g_hStopEvent != nullptr)
-    SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+  if (g_hStopEvent != nullptr) SetConsoleCtrlHandler(OnConsoleControl, TRUE);
 }
 
-CStopRequest::~CStopRequest()
-{
-  if (m_pState->m_hEvent == nullptr)
-    return;
+CStopRequest::~CStopRequest() {
+  if (m_pState->m_hEvent == nullptr) return;
   SetConsoleCtrlHandler(OnConsoleControl, FALSE);
   g_hStopEvent = nullptr;
   CloseHandle(m_pState->m_hEvent);
 }
 
-bool CStopRequest::Wait(int ms)
-{
+bool CStopRequest::Wait(int ms) {
   if (m_pState->m_hEvent == nullptr) {
     Sleep(static_cast<DWORD>(ms));
     return false;

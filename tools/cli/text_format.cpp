@@ -6,21 +6,16 @@
 
 namespace tarnik::cli {
 
-std::string FormatFixed(double value, int decimals)
-{
+std::string FormatFixed(double value, int decimals) {
   // The program never changes LC_NUMERIC, so printf writes a full stop.
   char text[400];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
 }
 
-std::string FormatDegrees(ArcSeconds value)
-{
-  return FormatFixed(value / 3600, 7);
-}
+std::string FormatDegrees(ArcSeconds value) { return FormatFixed(value / 3600, 7); }
 
-std::string FormatDms(ArcSeconds value, Axis axis)
-{
+std::string FormatDms(ArcSeconds value, Axis axis) {
   constexpr int kDecimals = 4;
   constexpr std::int64_t kScale = 10000;
   const bool latitude = axis == Axis::Latitude;
@@ -38,7 +33,8 @@ std::string FormatDms(ArcSeconds value, Axis axis)
   int length = std::snprintf(text, sizeof text, "%0*d\xC2\xB0%02d'%02d", latitude ? 2 : 3, seconds / 3600,
                              seconds / 60 % 60, seconds % 60);
   if (decimals > 0)
-    length += std::snprintf(text + length, sizeof text - length, ".%0*d", decimals, static_cast<int>(fraction));
+    length +=
+        std::snprintf(text + length, sizeof text - length, ".%0*d", decimals, static_cast<int>(fraction));
   std::snprintf(text + length, sizeof text - length, "\"%c", hemisphere);
   return text;
 }

@@ -32,14 +32,22 @@ ScriptCommands::ScriptCommands(HWND dialog, std::function<void()> pump, std::fun
 
 const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
   static const std::vector<Command> table{
-      {"type", &ScriptCommands::Type},        {"click", &ScriptCommands::Click},
-      {"select", &ScriptCommands::Select},    {"tick", &ScriptCommands::Tick},
-      {"syscmd", &ScriptCommands::SysCommand}, {"text", &ScriptCommands::Text},
-      {"checked", &ScriptCommands::Checked},  {"enabled", &ScriptCommands::Enabled},
-      {"sel", &ScriptCommands::Sel},          {"items", &ScriptCommands::Items},
-      {"menu", &ScriptCommands::Menu},        {"profile", &ScriptCommands::Profile},
-      {"controls", &ScriptCommands::Controls}, {"about-controls", &ScriptCommands::AboutControls},
-      {"close", &ScriptCommands::Close},      {"echo", &ScriptCommands::Echo},
+      {"type", &ScriptCommands::Type},
+      {"click", &ScriptCommands::Click},
+      {"select", &ScriptCommands::Select},
+      {"tick", &ScriptCommands::Tick},
+      {"syscmd", &ScriptCommands::SysCommand},
+      {"text", &ScriptCommands::Text},
+      {"checked", &ScriptCommands::Checked},
+      {"enabled", &ScriptCommands::Enabled},
+      {"sel", &ScriptCommands::Sel},
+      {"items", &ScriptCommands::Items},
+      {"menu", &ScriptCommands::Menu},
+      {"profile", &ScriptCommands::Profile},
+      {"controls", &ScriptCommands::Controls},
+      {"about-controls", &ScriptCommands::AboutControls},
+      {"close", &ScriptCommands::Close},
+      {"echo", &ScriptCommands::Echo},
       {"wait-bytes", &ScriptCommands::WaitBytes},
   };
   return table;
@@ -231,7 +239,8 @@ ScriptCommands::Lines ScriptCommands::WaitBytes(const Args& args) {
   const DWORD start = ::GetTickCount();
   while (m_pending() < *count) {
     if (::GetTickCount() - start > kTimeoutMs)
-      return Error("only " + std::to_string(m_pending()) + " of " + std::to_string(*count) + " bytes arrived");
+      return Error("only " + std::to_string(m_pending()) + " of " + std::to_string(*count) +
+                   " bytes arrived");
     ::Sleep(1);
   }
   return {};

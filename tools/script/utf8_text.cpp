@@ -8,7 +8,8 @@ namespace {
 
 std::string Convert(const std::string& text, UINT from, UINT to) {
   if (text.empty()) return text;
-  const int wideLength = ::MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  const int wideLength =
+      ::MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   if (wideLength <= 0) return text;
   std::vector<WCHAR> wide(static_cast<std::size_t>(wideLength));
   ::MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), wide.data(), wideLength);

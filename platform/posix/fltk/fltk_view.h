@@ -14,10 +14,10 @@ namespace tarnik::fltk_view {
 struct CViewState;
 
 struct FltkViewOptions {
-    // For tests and measurements: when set, the view writes what is on
-    // screen to this file whenever it changes (view_dump.h gives the format).
-    // The program takes it from the environment variable TARNIK_VIEW_DUMP.
-    std::string dumpPath;
+  // For tests and measurements: when set, the view writes what is on
+  // screen to this file whenever it changes (view_dump.h gives the format).
+  // The program takes it from the environment variable TARNIK_VIEW_DUMP.
+  std::string dumpPath;
 };
 
 // The installed view. Install opens the display and installs the view's
@@ -27,17 +27,17 @@ struct FltkViewOptions {
 // screen, and the window manager is headless again. One at a time.
 class CFltkView {
 public:
-    // Nullptr, with the reason in error, when there is no display.
-    static std::unique_ptr<CFltkView> Install(const FltkViewOptions& options, std::string* error);
-    ~CFltkView();
-    CFltkView(const CFltkView&) = delete;
-    CFltkView& operator=(const CFltkView&) = delete;
+  // Nullptr, with the reason in error, when there is no display.
+  static std::unique_ptr<CFltkView> Install(const FltkViewOptions& options, std::string* error);
+  ~CFltkView();
+  CFltkView(const CFltkView&) = delete;
+  CFltkView& operator=(const CFltkView&) = delete;
 
 private:
-    CFltkView();
+  CFltkView();
 
-    std::unique_ptr<CViewState> m_state;
-    int m_nChangeListener = 0;
+  std::unique_ptr<CViewState> m_state;
+  int m_nChangeListener = 0;
 };
 
 // Brings every window on screen up to date with the window manager and draws
@@ -46,10 +46,10 @@ void RefreshFltkView();
 
 // The font that dialogs are drawn in, and the dialog base units it gives.
 struct FltkViewFont {
-    std::string face;   // the fontconfig family actually used
-    int flFont = 0;     // FLTK font number
-    int pixelSize = 0;  // FLTK font size
-    SIZE baseUnits = {0, 0};
+  std::string face;   // the fontconfig family actually used
+  int flFont = 0;     // FLTK font number
+  int pixelSize = 0;  // FLTK font size
+  SIZE baseUnits = {0, 0};
 };
 FltkViewFont DialogFont();
 

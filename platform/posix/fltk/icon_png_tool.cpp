@@ -8,24 +8,24 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char** argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SIZE FILE\n", argv[0]);
-        return 2;
-    }
-    const int size = std::atoi(argv[1]);
-    const HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(128));
-    const PosixIconImage* image = icon ? PosixGetIconImage(icon, size) : nullptr;
-    if (!image || image->width != size || image->height != size) {
-        std::fprintf(stderr, "%s: icon 128 has no %d x %d image\n", argv[0], size, size);
-        return 1;
-    }
-    const std::vector<std::uint8_t> png = tarnik::fltk_view::EncodePng(image->width, image->height, image->rgba);
-    FILE* file = std::fopen(argv[2], "wb");
-    if (!file || std::fwrite(png.data(), 1, png.size(), file) != png.size() || std::fclose(file) != 0) {
-        std::perror(argv[2]);
-        return 1;
-    }
-    return 0;
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s SIZE FILE\n", argv[0]);
+    return 2;
+  }
+  const int size = std::atoi(argv[1]);
+  const HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(128));
+  const PosixIconImage* image = icon ? PosixGetIconImage(icon, size) : nullptr;
+  if (!image || image->width != size || image->height != size) {
+    std::fprintf(stderr, "%s: icon 128 has no %d x %d image\n", argv[0], size, size);
+    return 1;
+  }
+  const std::vector<std::uint8_t> png =
+      tarnik::fltk_view::EncodePng(image->width, image->height, image->rgba);
+  FILE* file = std::fopen(argv[2], "wb");
+  if (!file || std::fwrite(png.data(), 1, png.size(), file) != png.size() || std::fclose(file) != 0) {
+    std::perror(argv[2]);
+    return 1;
+  }
+  return 0;
 }

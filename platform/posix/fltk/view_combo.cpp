@@ -17,205 +17,182 @@ constexpr int kButtonWidth = 16;  // SM_CXVSCROLL
 
 // A pick from the open list, as the list itself reports it on Windows: the
 // new selection with CBN_SELCHANGE, then the list closes accepted.
-void QueuePick(HWND combo, int index)
-{
-    QueueInput([combo, index] {
-        if (!IsWindow(combo))
-            return;
-        const HWND parent = GetParent(combo);
-        PostMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        PostMessageA(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(combo)), CBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(combo));
-        PostMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
-    });
+void QueuePick(HWND combo, int index) {
+  QueueInput([combo, index] {
+    if (!IsWindow(combo)) return;
+    const HWND parent = GetParent(combo);
+    PostMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    PostMessageA(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(combo)), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+    PostMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  });
 }
 
 // Closing without a pick, as Escape does.
-void QueueCancel(HWND combo)
-{
-    QueuePost(combo, WM_KEYDOWN, VK_ESCAPE, 1);
-    QueuePost(combo, WM_KEYUP, VK_ESCAPE, 1);
+void QueueCancel(HWND combo) {
+  QueuePost(combo, WM_KEYDOWN, VK_ESCAPE, 1);
+  QueuePost(combo, WM_KEYUP, VK_ESCAPE, 1);
 }
 
 class CViewDropList : public Fl_Menu_Window {
 public:
-    CViewDropList(Fl_Widget& combo, const PosixWindowInfo& info)
-        : Fl_Menu_Window(0, 0, 1, 1), m_combo(combo), m_info(info), m_nHot(info.selection)
-    {
-        end();
-        set_override();
-        clear_border();
-        Place();
-    }
+  CViewDropList(Fl_Widget& combo, const PosixWindowInfo& info)
+      : Fl_Menu_Window(0, 0, 1, 1), m_combo(combo), m_info(info), m_nHot(info.selection) {
+    end();
+    set_override();
+    clear_border();
+    Place();
+  }
 
-    void Update(const PosixWindowInfo& info)
-    {
-        if (info.selection != m_info.selection || info.items != m_info.items)
-            m_nHot = info.selection;
-        m_info = info;
-        Place();
-        redraw();
-    }
+  void Update(const PosixWindowInfo& info) {
+    if (info.selection != m_info.selection || info.items != m_info.items) m_nHot = info.selection;
+    m_info = info;
+    Place();
+    redraw();
+  }
 
 private:
-    int ItemHeight() const
-    {
-        UseFontOf(m_info.font);
-        return fl_height();
-    }
+  int ItemHeight() const {
+    UseFontOf(m_info.font);
+    return fl_height();
+  }
 
-    void Place()
-    {
-        const Fl_Window* top = m_combo.window();
-        const int count = static_cast<int>(m_info.items.size());
-        const int height = std::max(1, count) * ItemHeight() + 2;
-        resize(top->x() + m_combo.x(), top->y() + m_combo.y() + m_combo.h(), m_combo.w(), height);
-    }
+  void Place() {
+    const Fl_Window* top = m_combo.window();
+    const int count = static_cast<int>(m_info.items.size());
+    const int height = std::max(1, count) * ItemHeight() + 2;
+    resize(top->x() + m_combo.x(), top->y() + m_combo.y() + m_combo.h(), m_combo.w(), height);
+  }
 
-    int ItemAt(int localY) const
-    {
-        const int index = (localY - 1) / ItemHeight();
-        return localY >= 1 && index < static_cast<int>(m_info.items.size()) ? index : -1;
-    }
+  int ItemAt(int localY) const {
+    const int index = (localY - 1) / ItemHeight();
+    return localY >= 1 && index < static_cast<int>(m_info.items.size()) ? index : -1;
+  }
 
-    void draw() override
-    {
-        UseFontOf(m_info.font);
-        FillRect(0, 0, w(), h(), SystemColor::Window);
-        UseColor(SystemColor::Text);
-        fl_rect(0, 0, w(), h());
-        const int itemHeight = fl_height();
-        for (int i = 0; i < static_cast<int>(m_info.items.size()); ++i) {
-            const int top = 1 + i * itemHeight;
-            const bool hot = i == m_nHot;
-            if (hot)
-                FillRect(1, top, w() - 2, itemHeight, SystemColor::Selection);
-            UseColor(hot ? SystemColor::SelectionText : SystemColor::Text);
-            const std::string& text = m_info.items[static_cast<std::size_t>(i)];
-            fl_draw(text.c_str(), static_cast<int>(text.size()), 3, top + itemHeight - fl_descent());
+  void draw() override {
+    UseFontOf(m_info.font);
+    FillRect(0, 0, w(), h(), SystemColor::Window);
+    UseColor(SystemColor::Text);
+    fl_rect(0, 0, w(), h());
+    const int itemHeight = fl_height();
+    for (int i = 0; i < static_cast<int>(m_info.items.size()); ++i) {
+      const int top = 1 + i * itemHeight;
+      const bool hot = i == m_nHot;
+      if (hot) FillRect(1, top, w() - 2, itemHeight, SystemColor::Selection);
+      UseColor(hot ? SystemColor::SelectionText : SystemColor::Text);
+      const std::string& text = m_info.items[static_cast<std::size_t>(i)];
+      fl_draw(text.c_str(), static_cast<int>(text.size()), 3, top + itemHeight - fl_descent());
+    }
+  }
+
+  bool InsideCombo() const {
+    const Fl_Window* top = m_combo.window();
+    const int rx = Fl::event_x_root() - top->x(), ry = Fl::event_y_root() - top->y();
+    return rx >= m_combo.x() && rx < m_combo.x() + m_combo.w() && ry >= m_combo.y() &&
+           ry < m_combo.y() + m_combo.h();
+  }
+
+  int handle(int event) override {
+    const HWND combo = m_info.hwnd;
+    switch (event) {
+      case FL_MOVE:
+      case FL_DRAG:
+        if (Fl::event_inside(0, 0, w(), h())) {
+          const int hot = ItemAt(Fl::event_y());
+          if (hot >= 0 && hot != m_nHot) {
+            m_nHot = hot;
+            redraw();
+          }
         }
-    }
-
-    bool InsideCombo() const
-    {
-        const Fl_Window* top = m_combo.window();
-        const int rx = Fl::event_x_root() - top->x(), ry = Fl::event_y_root() - top->y();
-        return rx >= m_combo.x() && rx < m_combo.x() + m_combo.w() && ry >= m_combo.y() &&
-               ry < m_combo.y() + m_combo.h();
-    }
-
-    int handle(int event) override
-    {
-        const HWND combo = m_info.hwnd;
-        switch (event) {
-        case FL_MOVE:
-        case FL_DRAG:
-            if (Fl::event_inside(0, 0, w(), h())) {
-                const int hot = ItemAt(Fl::event_y());
-                if (hot >= 0 && hot != m_nHot) {
-                    m_nHot = hot;
-                    redraw();
-                }
-            }
-            return 1;
-        case FL_PUSH:
-            if (Fl::event_inside(0, 0, w(), h()))
-                return 1;
-            if (InsideCombo()) {
-                QueueMouse(combo, WM_LBUTTONDOWN, 0, 0);
-                QueueMouse(combo, WM_LBUTTONUP, 0, 0);
-            } else {
-                QueueCancel(combo);
-            }
-            return 1;
-        case FL_RELEASE:
-            if (Fl::event_inside(0, 0, w(), h())) {
-                const int index = ItemAt(Fl::event_y());
-                if (index >= 0)
-                    QueuePick(combo, index);
-            }
-            return 1;
-        case FL_KEYDOWN:
-        case FL_KEYUP:
-            QueueKeyEvent(event == FL_KEYDOWN);
-            return 1;
-        default:
-            return Fl_Menu_Window::handle(event);
+        return 1;
+      case FL_PUSH:
+        if (Fl::event_inside(0, 0, w(), h())) return 1;
+        if (InsideCombo()) {
+          QueueMouse(combo, WM_LBUTTONDOWN, 0, 0);
+          QueueMouse(combo, WM_LBUTTONUP, 0, 0);
+        } else {
+          QueueCancel(combo);
         }
+        return 1;
+      case FL_RELEASE:
+        if (Fl::event_inside(0, 0, w(), h())) {
+          const int index = ItemAt(Fl::event_y());
+          if (index >= 0) QueuePick(combo, index);
+        }
+        return 1;
+      case FL_KEYDOWN:
+      case FL_KEYUP:
+        QueueKeyEvent(event == FL_KEYDOWN);
+        return 1;
+      default:
+        return Fl_Menu_Window::handle(event);
     }
+  }
 
-    Fl_Widget& m_combo;
-    PosixWindowInfo m_info;
-    int m_nHot = -1;
+  Fl_Widget& m_combo;
+  PosixWindowInfo m_info;
+  int m_nHot = -1;
 };
 
 class CViewCombo : public CViewControl {
 public:
-    using CViewControl::CViewControl;
-    ~CViewCombo() override { CloseList(); }
+  using CViewControl::CViewControl;
+  ~CViewCombo() override { CloseList(); }
 
 private:
-    void Updated() override
-    {
-        if (m_info.dropped && m_info.visible && window() && window()->shown()) {
-            if (!m_list) {
-                m_list = std::make_unique<CViewDropList>(*this, m_info);
-                m_list->show();
-                Fl::grab(m_list.get());
-            }
-            m_list->Update(m_info);
-        } else {
-            CloseList();
-        }
+  void Updated() override {
+    if (m_info.dropped && m_info.visible && window() && window()->shown()) {
+      if (!m_list) {
+        m_list = std::make_unique<CViewDropList>(*this, m_info);
+        m_list->show();
+        Fl::grab(m_list.get());
+      }
+      m_list->Update(m_info);
+    } else {
+      CloseList();
     }
+  }
 
-    void CloseList()
-    {
-        if (!m_list)
-            return;
-        if (Fl::grab() == m_list.get())
-            Fl::grab(nullptr);
-        m_list->hide();
-        m_list.reset();
+  void CloseList() {
+    if (!m_list) return;
+    if (Fl::grab() == m_list.get()) Fl::grab(nullptr);
+    m_list->hide();
+    m_list.reset();
+  }
+
+  void DrawControl() override {
+    const bool enabled = Enabled();
+    FillRect(x(), y(), w(), h(), enabled ? SystemColor::Window : SystemColor::Face);
+    DrawSunkenEdge(x(), y(), w(), h());
+    const int bx = x() + w() - 2 - kButtonWidth, by = y() + 2, bh = h() - 4;
+    FillRect(bx, by, kButtonWidth, bh, SystemColor::Face);
+    if (m_info.dropped) {
+      UseColor(SystemColor::Shadow);
+      fl_rect(bx, by, kButtonWidth, bh);
+      DrawDownArrow(bx + 1, by + 1, kButtonWidth, bh, enabled);
+    } else {
+      DrawRaisedEdge(bx, by, kButtonWidth, bh);
+      DrawDownArrow(bx, by, kButtonWidth, bh, enabled);
     }
+    const int fx = x() + 3, fy = y() + 3, fw = bx - fx - 1, fh = h() - 6;
+    const bool highlighted = ShowsFocus() && !m_info.dropped;
+    if (highlighted) FillRect(fx, fy, fw, fh, SystemColor::Selection);
+    UseColor(highlighted ? SystemColor::SelectionText : enabled ? SystemColor::Text : SystemColor::GrayText);
+    const std::string& text = m_info.text;
+    fl_push_clip(fx, fy, fw, fh);
+    fl_draw(text.c_str(), static_cast<int>(text.size()), fx + 1,
+            y() + (h() - fl_height()) / 2 + fl_height() - fl_descent());
+    fl_pop_clip();
+    if (highlighted) DrawFocusRect(fx, fy, fw, fh);
+  }
 
-    void DrawControl() override
-    {
-        const bool enabled = Enabled();
-        FillRect(x(), y(), w(), h(), enabled ? SystemColor::Window : SystemColor::Face);
-        DrawSunkenEdge(x(), y(), w(), h());
-        const int bx = x() + w() - 2 - kButtonWidth, by = y() + 2, bh = h() - 4;
-        FillRect(bx, by, kButtonWidth, bh, SystemColor::Face);
-        if (m_info.dropped) {
-            UseColor(SystemColor::Shadow);
-            fl_rect(bx, by, kButtonWidth, bh);
-            DrawDownArrow(bx + 1, by + 1, kButtonWidth, bh, enabled);
-        } else {
-            DrawRaisedEdge(bx, by, kButtonWidth, bh);
-            DrawDownArrow(bx, by, kButtonWidth, bh, enabled);
-        }
-        const int fx = x() + 3, fy = y() + 3, fw = bx - fx - 1, fh = h() - 6;
-        const bool highlighted = ShowsFocus() && !m_info.dropped;
-        if (highlighted)
-            FillRect(fx, fy, fw, fh, SystemColor::Selection);
-        UseColor(highlighted ? SystemColor::SelectionText : enabled ? SystemColor::Text : SystemColor::GrayText);
-        const std::string& text = m_info.text;
-        fl_push_clip(fx, fy, fw, fh);
-        fl_draw(text.c_str(), static_cast<int>(text.size()), fx + 1,
-                y() + (h() - fl_height()) / 2 + fl_height() - fl_descent());
-        fl_pop_clip();
-        if (highlighted)
-            DrawFocusRect(fx, fy, fw, fh);
-    }
-
-    std::unique_ptr<CViewDropList> m_list;
+  std::unique_ptr<CViewDropList> m_list;
 };
 
 }  // namespace
 
-std::unique_ptr<CViewControl> MakeComboView(const PosixWindowInfo& info)
-{
-    return std::make_unique<CViewCombo>(info);
+std::unique_ptr<CViewControl> MakeComboView(const PosixWindowInfo& info) {
+  return std::make_unique<CViewCombo>(info);
 }
 
 }  // namespace tarnik::fltk_view

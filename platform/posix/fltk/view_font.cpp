@@ -18,8 +18,8 @@ namespace {
 // Faces with Cyrillic glyphs whose size for 8 points gives the base units of
 // "MS Sans Serif" (6 x 13) or close, and fits every template text.
 struct Candidate {
-    const char* family;
-    int pixelsFor8Points;
+  const char* family;
+  int pixelsFor8Points;
 };
 constexpr Candidate kCandidates[] = {
     {"Liberation Sans", 11},
@@ -29,84 +29,67 @@ constexpr int kTemplatePoints = 8;
 constexpr Fl_Font kRegularSlot = FL_FREE_FONT;
 constexpr Fl_Font kBoldSlot = FL_FREE_FONT + 1;
 
-FltkViewFont& ChosenFont()
-{
-    return ViewState().font;
-}
+FltkViewFont& ChosenFont() { return ViewState().font; }
 
-bool FaceInstalled(const char* family)
-{
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    if (!pattern)
-        return false;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    bool found = false;
-    FcChar8* matched = nullptr;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
-        found = strcasecmp(reinterpret_cast<const char*>(matched), family) == 0;
-    if (match)
-        FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return found;
+bool FaceInstalled(const char* family) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+  if (!pattern) return false;
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  bool found = false;
+  FcChar8* matched = nullptr;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
+    found = strcasecmp(reinterpret_cast<const char*>(matched), family) == 0;
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return found;
 }
 
 }  // namespace
 
-SIZE MeasureBaseUnits(int flFont, int pixelSize)
-{
-    fl_font(flFont, pixelSize);
-    const int total = static_cast<int>(fl_width("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    return {(total / 26 + 1) / 2, fl_height()};
+SIZE MeasureBaseUnits(int flFont, int pixelSize) {
+  fl_font(flFont, pixelSize);
+  const int total = static_cast<int>(fl_width("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+  return {(total / 26 + 1) / 2, fl_height()};
 }
 
-void SelectDialogFont()
-{
-    const Candidate* chosen = &kCandidates[0];
-    for (const Candidate& candidate : kCandidates)
-        if (FaceInstalled(candidate.family)) {
-            chosen = &candidate;
-            break;
-        }
-    // FLTK's Xft names: a leading space for regular, 'B' for bold.
-    std::string& regular = ViewState().regularFontName;
-    std::string& bold = ViewState().boldFontName;
-    regular = std::string(" ") + chosen->family;
-    bold = std::string("B") + chosen->family;
-    Fl::set_font(kRegularSlot, regular.c_str());
-    Fl::set_font(kBoldSlot, bold.c_str());
-    FltkViewFont& font = ChosenFont();
-    font.face = chosen->family;
-    font.flFont = kRegularSlot;
-    font.pixelSize = chosen->pixelsFor8Points;
-    font.baseUnits = MeasureBaseUnits(kRegularSlot, font.pixelSize);
+void SelectDialogFont() {
+  const Candidate* chosen = &kCandidates[0];
+  for (const Candidate& candidate : kCandidates)
+    if (FaceInstalled(candidate.family)) {
+      chosen = &candidate;
+      break;
+    }
+  // FLTK's Xft names: a leading space for regular, 'B' for bold.
+  std::string& regular = ViewState().regularFontName;
+  std::string& bold = ViewState().boldFontName;
+  regular = std::string(" ") + chosen->family;
+  bold = std::string("B") + chosen->family;
+  Fl::set_font(kRegularSlot, regular.c_str());
+  Fl::set_font(kBoldSlot, bold.c_str());
+  FltkViewFont& font = ChosenFont();
+  font.face = chosen->family;
+  font.flFont = kRegularSlot;
+  font.pixelSize = chosen->pixelsFor8Points;
+  font.baseUnits = MeasureBaseUnits(kRegularSlot, font.pixelSize);
 }
 
-FltkViewFont DialogFont()
-{
-    return ChosenFont();
+FltkViewFont DialogFont() { return ChosenFont(); }
+
+int BoldDialogFont() { return kBoldSlot; }
+
+int PixelSizeFor(int pointSize) {
+  if (pointSize <= 0) pointSize = kTemplatePoints;
+  return static_cast<int>(
+      std::lround(static_cast<double>(ChosenFont().pixelSize) * pointSize / kTemplatePoints));
 }
 
-int BoldDialogFont()
-{
-    return kBoldSlot;
-}
-
-int PixelSizeFor(int pointSize)
-{
-    if (pointSize <= 0)
-        pointSize = kTemplatePoints;
-    return static_cast<int>(std::lround(static_cast<double>(ChosenFont().pixelSize) * pointSize / kTemplatePoints));
-}
-
-void UseFontOf(HFONT font)
-{
-    int points = kTemplatePoints;
-    if (!font || !PosixDescribeFont(font, nullptr, &points))
-        points = kTemplatePoints;
-    fl_font(ChosenFont().flFont, PixelSizeFor(points));
+void UseFontOf(HFONT font) {
+  int points = kTemplatePoints;
+  if (!font || !PosixDescribeFont(font, nullptr, &points)) points = kTemplatePoints;
+  fl_font(ChosenFont().flFont, PixelSizeFor(points));
 }
 
 }  // namespace tarnik::fltk_view

@@ -32,27 +32,22 @@ CViewState* g_pState = nullptr;
 // The window manager waits here whenever its queue is empty: first the
 // screen catches up, then the next input is handed over, and only when
 // there is none does FLTK wait for the display.
-void WaitForEvents(int timeoutMs)
-{
-    SynchroniseAll();
-    if (RunNextInput())
-        return;
-    WriteDumpIfChanged();
-    Fl::wait(timeoutMs < 0 ? kForever : timeoutMs / 1000.0);
-    RunNextInput();
+void WaitForEvents(int timeoutMs) {
+  SynchroniseAll();
+  if (RunNextInput()) return;
+  WriteDumpIfChanged();
+  Fl::wait(timeoutMs < 0 ? kForever : timeoutMs / 1000.0);
+  RunNextInput();
 }
 
-void Wake()
-{
-    // The window thread wakes itself by posting: only others need FLTK's.
-    if (g_pState && std::this_thread::get_id() != g_pState->windowThread)
-        Fl::awake();
+void Wake() {
+  // The window thread wakes itself by posting: only others need FLTK's.
+  if (g_pState && std::this_thread::get_id() != g_pState->windowThread) Fl::awake();
 }
 
-bool MeasureTemplateFont(const std::string&, int pointSize, int, bool, SIZE* baseUnits)
-{
-    *baseUnits = MeasureBaseUnits(DialogFont().flFont, PixelSizeFor(pointSize));
-    return true;
+bool MeasureTemplateFont(const std::string&, int pointSize, int, bool, SIZE* baseUnits) {
+  *baseUnits = MeasureBaseUnits(DialogFont().flFont, PixelSizeFor(pointSize));
+  return true;
 }
 
 }  // namespace
@@ -60,80 +55,71 @@ bool MeasureTemplateFont(const std::string&, int pointSize, int, bool, SIZE* bas
 CViewState::CViewState() = default;
 CViewState::~CViewState() = default;
 
-CViewState& ViewState()
-{
-    return *g_pState;
-}
+CViewState& ViewState() { return *g_pState; }
 
 CFltkView::CFltkView() : m_state(std::make_unique<CViewState>()) {}
 
-std::unique_ptr<CFltkView> CFltkView::Install(const FltkViewOptions& options, std::string* error)
-{
-    if (g_pState) {
-        *error = "a view is installed already";
-        return nullptr;
+std::unique_ptr<CFltkView> CFltkView::Install(const FltkViewOptions& options, std::string* error) {
+  if (g_pState) {
+    *error = "a view is installed already";
+    return nullptr;
+  }
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) {
+    *error = "no display: DISPLAY is not set";
+    return nullptr;
+  }
+  // FLTK opens the display once for the process and keeps it.
+  if (!fl_display) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+      *error = std::string("cannot open the display \"") + name + "\"";
+      return nullptr;
     }
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name) {
-        *error = "no display: DISPLAY is not set";
-        return nullptr;
-    }
-    // FLTK opens the display once for the process and keeps it.
-    if (!fl_display) {
-        Display* display = XOpenDisplay(nullptr);
-        if (!display) {
-            *error = std::string("cannot open the display \"") + name + "\"";
-            return nullptr;
-        }
-        fl_open_display(display);
-    }
-    std::unique_ptr<CFltkView> view(new CFltkView());
-    g_pState = view->m_state.get();
-    g_pState->options = options;
-    g_pState->windowThread = std::this_thread::get_id();
-    // Threading support, for Fl::awake from other threads.
-    Fl::lock();
-    ApplySystemColorsToFltk();
-    SelectDialogFont();
-    const FltkViewFont font = DialogFont();
-    fl_message_font(font.flFont, font.pixelSize);
-    PosixSetFontMetrics(MeasureTemplateFont);
-    view->m_nChangeListener = PosixAddChangeListener([](HWND, PosixWindowChange) { RequestSync(); });
-    PosixSetMessageWait(WaitForEvents, Wake);
-    PosixSetMessageBox(ShowMessageBox);
-    return view;
+    fl_open_display(display);
+  }
+  std::unique_ptr<CFltkView> view(new CFltkView());
+  g_pState = view->m_state.get();
+  g_pState->options = options;
+  g_pState->windowThread = std::this_thread::get_id();
+  // Threading support, for Fl::awake from other threads.
+  Fl::lock();
+  ApplySystemColorsToFltk();
+  SelectDialogFont();
+  const FltkViewFont font = DialogFont();
+  fl_message_font(font.flFont, font.pixelSize);
+  PosixSetFontMetrics(MeasureTemplateFont);
+  view->m_nChangeListener = PosixAddChangeListener([](HWND, PosixWindowChange) { RequestSync(); });
+  PosixSetMessageWait(WaitForEvents, Wake);
+  PosixSetMessageBox(ShowMessageBox);
+  return view;
 }
 
-CFltkView::~CFltkView()
-{
-    PosixSetMessageBox(nullptr);
-    PosixSetMessageWait(nullptr, nullptr);
-    PosixRemoveChangeListener(m_nChangeListener);
-    PosixSetFontMetrics(nullptr);
-    for (auto& window : m_state->windows)
-        window.second->Close();
-    m_state->windows.clear();
-    Fl::flush();
-    g_pState = nullptr;
+CFltkView::~CFltkView() {
+  PosixSetMessageBox(nullptr);
+  PosixSetMessageWait(nullptr, nullptr);
+  PosixRemoveChangeListener(m_nChangeListener);
+  PosixSetFontMetrics(nullptr);
+  for (auto& window : m_state->windows) window.second->Close();
+  m_state->windows.clear();
+  Fl::flush();
+  g_pState = nullptr;
 }
 
-void RefreshFltkView()
-{
-    RequestSync();
-    SynchroniseAll();
-    Fl::flush();
-    XSync(fl_display, False);
-    WriteDumpIfChanged();
+void RefreshFltkView() {
+  RequestSync();
+  SynchroniseAll();
+  Fl::flush();
+  XSync(fl_display, False);
+  WriteDumpIfChanged();
 }
 
-bool ControlBox(HWND control, RECT* box)
-{
-    const CViewDialogWindow* window = FindDialogWindow(GetParent(control));
-    const CViewControl* view = window ? window->ControlView(control) : nullptr;
-    if (!view || !box)
-        return false;
-    *box = {view->x(), view->y(), view->x() + view->w(), view->y() + view->h()};
-    return true;
+bool ControlBox(HWND control, RECT* box) {
+  const CViewDialogWindow* window = FindDialogWindow(GetParent(control));
+  const CViewControl* view = window ? window->ControlView(control) : nullptr;
+  if (!view || !box) return false;
+  *box = {view->x(), view->y(), view->x() + view->w(), view->y() + view->h()};
+  return true;
 }
 
 }  // namespace tarnik::fltk_view

@@ -10,234 +10,213 @@ namespace tarnik::fltk_view {
 namespace {
 
 struct Rgb {
-    unsigned char r, g, b;
+  unsigned char r, g, b;
 };
 
 // The "Windows Standard" scheme of Windows 2000.
-Rgb ColorOf(SystemColor color)
-{
-    switch (color) {
-    case SystemColor::Face: return {212, 208, 200};
-    case SystemColor::Shadow: return {128, 128, 128};
-    case SystemColor::DarkShadow: return {64, 64, 64};
-    case SystemColor::Highlight: return {255, 255, 255};
-    case SystemColor::Light: return {212, 208, 200};
-    case SystemColor::Window: return {255, 255, 255};
-    case SystemColor::Text: return {0, 0, 0};
-    case SystemColor::GrayText: return {128, 128, 128};
-    case SystemColor::Selection: return {10, 36, 106};
-    case SystemColor::SelectionText: return {255, 255, 255};
-    }
-    return {0, 0, 0};
+Rgb ColorOf(SystemColor color) {
+  switch (color) {
+    case SystemColor::Face:
+      return {212, 208, 200};
+    case SystemColor::Shadow:
+      return {128, 128, 128};
+    case SystemColor::DarkShadow:
+      return {64, 64, 64};
+    case SystemColor::Highlight:
+      return {255, 255, 255};
+    case SystemColor::Light:
+      return {212, 208, 200};
+    case SystemColor::Window:
+      return {255, 255, 255};
+    case SystemColor::Text:
+      return {0, 0, 0};
+    case SystemColor::GrayText:
+      return {128, 128, 128};
+    case SystemColor::Selection:
+      return {10, 36, 106};
+    case SystemColor::SelectionText:
+      return {255, 255, 255};
+  }
+  return {0, 0, 0};
 }
 
-void HLine(int x1, int x2, int y)
-{
-    fl_xyline(x1, y, x2);
-}
+void HLine(int x1, int x2, int y) { fl_xyline(x1, y, x2); }
 
-void VLine(int x, int y1, int y2)
-{
-    fl_yxline(x, y1, y2);
-}
+void VLine(int x, int y1, int y2) { fl_yxline(x, y1, y2); }
 
 // Top and left in one colour, bottom and right in another.
-void Edge(int x, int y, int w, int h, SystemColor topLeft, SystemColor bottomRight)
-{
-    UseColor(topLeft);
-    HLine(x, x + w - 2, y);
-    VLine(x, y, y + h - 2);
-    UseColor(bottomRight);
-    HLine(x, x + w - 1, y + h - 1);
-    VLine(x + w - 1, y, y + h - 1);
+void Edge(int x, int y, int w, int h, SystemColor topLeft, SystemColor bottomRight) {
+  UseColor(topLeft);
+  HLine(x, x + w - 2, y);
+  VLine(x, y, y + h - 2);
+  UseColor(bottomRight);
+  HLine(x, x + w - 1, y + h - 1);
+  VLine(x + w - 1, y, y + h - 1);
 }
 
 // The byte length of the UTF-8 character at text[i].
-std::size_t CharLength(const std::string& text, std::size_t i)
-{
-    std::size_t n = 1;
-    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
-        ++n;
-    return n;
+std::size_t CharLength(const std::string& text, std::size_t i) {
+  std::size_t n = 1;
+  while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+  return n;
 }
 
 // The visible text, and where in it the underlined character is.
 struct Label {
-    std::string text;
-    std::size_t accessAt = std::string::npos;
-    std::size_t accessLength = 0;
+  std::string text;
+  std::size_t accessAt = std::string::npos;
+  std::size_t accessLength = 0;
 };
 
-Label Parse(const std::string& text, bool noPrefix)
-{
-    Label label;
-    if (noPrefix) {
-        label.text = text;
-        return label;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
-            ++i;
-            if (text[i] != '&' && label.accessAt == std::string::npos) {
-                label.accessAt = label.text.size();
-                label.accessLength = CharLength(text, i);
-            }
-        }
-        label.text += text[i];
-    }
+Label Parse(const std::string& text, bool noPrefix) {
+  Label label;
+  if (noPrefix) {
+    label.text = text;
     return label;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) {
+      ++i;
+      if (text[i] != '&' && label.accessAt == std::string::npos) {
+        label.accessAt = label.text.size();
+        label.accessLength = CharLength(text, i);
+      }
+    }
+    label.text += text[i];
+  }
+  return label;
 }
 
-void DrawParsed(const Label& label, int x, int y)
-{
-    const int baseline = y + fl_height() - fl_descent();
-    fl_draw(label.text.c_str(), static_cast<int>(label.text.size()), x, baseline);
-    if (label.accessAt == std::string::npos)
-        return;
-    const int before = static_cast<int>(fl_width(label.text.c_str(), static_cast<int>(label.accessAt)));
-    const int width = static_cast<int>(
-        fl_width(label.text.c_str() + label.accessAt, static_cast<int>(label.accessLength)));
-    HLine(x + before, x + before + width - 1, baseline + 1);
+void DrawParsed(const Label& label, int x, int y) {
+  const int baseline = y + fl_height() - fl_descent();
+  fl_draw(label.text.c_str(), static_cast<int>(label.text.size()), x, baseline);
+  if (label.accessAt == std::string::npos) return;
+  const int before = static_cast<int>(fl_width(label.text.c_str(), static_cast<int>(label.accessAt)));
+  const int width =
+      static_cast<int>(fl_width(label.text.c_str() + label.accessAt, static_cast<int>(label.accessLength)));
+  HLine(x + before, x + before + width - 1, baseline + 1);
 }
 
 }  // namespace
 
-void UseColor(SystemColor color)
-{
-    const Rgb rgb = ColorOf(color);
-    fl_color(rgb.r, rgb.g, rgb.b);
+void UseColor(SystemColor color) {
+  const Rgb rgb = ColorOf(color);
+  fl_color(rgb.r, rgb.g, rgb.b);
 }
 
-void ApplySystemColorsToFltk()
-{
-    const Rgb face = ColorOf(SystemColor::Face);
-    Fl::background(face.r, face.g, face.b);
-    Fl::background2(255, 255, 255);
-    Fl::foreground(0, 0, 0);
-    const Rgb selection = ColorOf(SystemColor::Selection);
-    Fl::set_color(FL_SELECTION_COLOR, selection.r, selection.g, selection.b);
+void ApplySystemColorsToFltk() {
+  const Rgb face = ColorOf(SystemColor::Face);
+  Fl::background(face.r, face.g, face.b);
+  Fl::background2(255, 255, 255);
+  Fl::foreground(0, 0, 0);
+  const Rgb selection = ColorOf(SystemColor::Selection);
+  Fl::set_color(FL_SELECTION_COLOR, selection.r, selection.g, selection.b);
 }
 
-void FillRect(int x, int y, int w, int h, SystemColor color)
-{
-    UseColor(color);
-    fl_rectf(x, y, w, h);
+void FillRect(int x, int y, int w, int h, SystemColor color) {
+  UseColor(color);
+  fl_rectf(x, y, w, h);
 }
 
-void DrawSunkenEdge(int x, int y, int w, int h)
-{
-    Edge(x, y, w, h, SystemColor::Shadow, SystemColor::Highlight);
-    Edge(x + 1, y + 1, w - 2, h - 2, SystemColor::DarkShadow, SystemColor::Light);
+void DrawSunkenEdge(int x, int y, int w, int h) {
+  Edge(x, y, w, h, SystemColor::Shadow, SystemColor::Highlight);
+  Edge(x + 1, y + 1, w - 2, h - 2, SystemColor::DarkShadow, SystemColor::Light);
 }
 
-void DrawRaisedEdge(int x, int y, int w, int h)
-{
-    Edge(x, y, w, h, SystemColor::Highlight, SystemColor::DarkShadow);
-    Edge(x + 1, y + 1, w - 2, h - 2, SystemColor::Light, SystemColor::Shadow);
+void DrawRaisedEdge(int x, int y, int w, int h) {
+  Edge(x, y, w, h, SystemColor::Highlight, SystemColor::DarkShadow);
+  Edge(x + 1, y + 1, w - 2, h - 2, SystemColor::Light, SystemColor::Shadow);
 }
 
-void DrawEtchedFrame(int x, int y, int w, int h)
-{
-    UseColor(SystemColor::Shadow);
-    fl_rect(x, y, w - 1, h - 1);
+void DrawEtchedFrame(int x, int y, int w, int h) {
+  UseColor(SystemColor::Shadow);
+  fl_rect(x, y, w - 1, h - 1);
+  UseColor(SystemColor::Highlight);
+  HLine(x + 1, x + w - 3, y + 1);
+  VLine(x + 1, y + 1, y + h - 3);
+  HLine(x, x + w - 1, y + h - 1);
+  VLine(x + w - 1, y, y + h - 1);
+}
+
+void DrawFocusRect(int x, int y, int w, int h) {
+  UseColor(SystemColor::Text);
+  // Every other pixel, as Windows draws it.
+  for (int i = 0; i < w; i += 2) {
+    fl_point(x + i, y);
+    fl_point(x + w - 1 - i, y + h - 1);
+  }
+  for (int j = 0; j < h; j += 2) {
+    fl_point(x, y + h - 1 - j);
+    fl_point(x + w - 1, y + j);
+  }
+}
+
+void DrawCheckBox(int x, int y, bool checked, bool enabled, bool pushed) {
+  constexpr int kSize = 13;
+  FillRect(x + 2, y + 2, kSize - 4, kSize - 4, enabled && !pushed ? SystemColor::Window : SystemColor::Face);
+  DrawSunkenEdge(x, y, kSize, kSize);
+  if (!checked) return;
+  // The classic 7 x 7 check mark.
+  static const char* const kMark[] = {"......#", ".....##", "#...###", "##.###.",
+                                      "#####..", ".###...", "..#...."};
+  UseColor(enabled ? SystemColor::Text : SystemColor::GrayText);
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 7; ++col)
+      if (kMark[row][col] == '#') fl_point(x + 3 + col, y + 3 + row);
+}
+
+void DrawRadioButton(int x, int y, bool checked, bool enabled, bool pushed) {
+  // A 12-pixel circle lit from the top left: the outer ring shadow and
+  // highlight, the inner ring dark shadow and light.
+  constexpr double kCentre = 5.5;
+  for (int row = 0; row < 12; ++row)
+    for (int col = 0; col < 12; ++col) {
+      const double dx = col - kCentre, dy = row - kCentre;
+      const double distance = std::sqrt(dx * dx + dy * dy);
+      const bool topLeft = dx + dy < 0;
+      if (distance > 6.0) continue;
+      if (distance > 5.0)
+        UseColor(topLeft ? SystemColor::Shadow : SystemColor::Highlight);
+      else if (distance > 4.0)
+        UseColor(topLeft ? SystemColor::DarkShadow : SystemColor::Light);
+      else if (checked && distance < 2.0)
+        UseColor(enabled ? SystemColor::Text : SystemColor::GrayText);
+      else
+        UseColor(enabled && !pushed ? SystemColor::Window : SystemColor::Face);
+      fl_point(x + col, y + row);
+    }
+}
+
+void DrawDownArrow(int x, int y, int w, int h, bool enabled) {
+  // A triangle 7 pixels wide and 4 high, centred.
+  const int left = x + (w - 7) / 2;
+  const int top = y + (h - 4) / 2;
+  auto triangle = [&](int dx, int dy) {
+    for (int row = 0; row < 4; ++row) HLine(left + dx + row, left + dx + 6 - row, top + dy + row);
+  };
+  if (!enabled) {
     UseColor(SystemColor::Highlight);
-    HLine(x + 1, x + w - 3, y + 1);
-    VLine(x + 1, y + 1, y + h - 3);
-    HLine(x, x + w - 1, y + h - 1);
-    VLine(x + w - 1, y, y + h - 1);
+    triangle(1, 1);
+  }
+  UseColor(enabled ? SystemColor::Text : SystemColor::GrayText);
+  triangle(0, 0);
 }
 
-void DrawFocusRect(int x, int y, int w, int h)
-{
-    UseColor(SystemColor::Text);
-    // Every other pixel, as Windows draws it.
-    for (int i = 0; i < w; i += 2) {
-        fl_point(x + i, y);
-        fl_point(x + w - 1 - i, y + h - 1);
-    }
-    for (int j = 0; j < h; j += 2) {
-        fl_point(x, y + h - 1 - j);
-        fl_point(x + w - 1, y + j);
-    }
+void DrawLabel(const std::string& text, int x, int y, bool enabled, bool noPrefix) {
+  const Label label = Parse(text, noPrefix);
+  if (!enabled) {
+    UseColor(SystemColor::Highlight);
+    DrawParsed(label, x + 1, y + 1);
+    UseColor(SystemColor::GrayText);
+  }
+  DrawParsed(label, x, y);
 }
 
-void DrawCheckBox(int x, int y, bool checked, bool enabled, bool pushed)
-{
-    constexpr int kSize = 13;
-    FillRect(x + 2, y + 2, kSize - 4, kSize - 4, enabled && !pushed ? SystemColor::Window : SystemColor::Face);
-    DrawSunkenEdge(x, y, kSize, kSize);
-    if (!checked)
-        return;
-    // The classic 7 x 7 check mark.
-    static const char* const kMark[] = {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."};
-    UseColor(enabled ? SystemColor::Text : SystemColor::GrayText);
-    for (int row = 0; row < 7; ++row)
-        for (int col = 0; col < 7; ++col)
-            if (kMark[row][col] == '#')
-                fl_point(x + 3 + col, y + 3 + row);
+int LabelWidth(const std::string& text, bool noPrefix) {
+  const Label label = Parse(text, noPrefix);
+  return static_cast<int>(std::ceil(fl_width(label.text.c_str(), static_cast<int>(label.text.size()))));
 }
 
-void DrawRadioButton(int x, int y, bool checked, bool enabled, bool pushed)
-{
-    // A 12-pixel circle lit from the top left: the outer ring shadow and
-    // highlight, the inner ring dark shadow and light.
-    constexpr double kCentre = 5.5;
-    for (int row = 0; row < 12; ++row)
-        for (int col = 0; col < 12; ++col) {
-            const double dx = col - kCentre, dy = row - kCentre;
-            const double distance = std::sqrt(dx * dx + dy * dy);
-            const bool topLeft = dx + dy < 0;
-            if (distance > 6.0)
-                continue;
-            if (distance > 5.0)
-                UseColor(topLeft ? SystemColor::Shadow : SystemColor::Highlight);
-            else if (distance > 4.0)
-                UseColor(topLeft ? SystemColor::DarkShadow : SystemColor::Light);
-            else if (checked && distance < 2.0)
-                UseColor(enabled ? SystemColor::Text : SystemColor::GrayText);
-            else
-                UseColor(enabled && !pushed ? SystemColor::Window : SystemColor::Face);
-            fl_point(x + col, y + row);
-        }
-}
-
-void DrawDownArrow(int x, int y, int w, int h, bool enabled)
-{
-    // A triangle 7 pixels wide and 4 high, centred.
-    const int left = x + (w - 7) / 2;
-    const int top = y + (h - 4) / 2;
-    auto triangle = [&](int dx, int dy) {
-        for (int row = 0; row < 4; ++row)
-            HLine(left + dx + row, left + dx + 6 - row, top + dy + row);
-    };
-    if (!enabled) {
-        UseColor(SystemColor::Highlight);
-        triangle(1, 1);
-    }
-    UseColor(enabled ? SystemColor::Text : SystemColor::GrayText);
-    triangle(0, 0);
-}
-
-void DrawLabel(const std::string& text, int x, int y, bool enabled, bool noPrefix)
-{
-    const Label label = Parse(text, noPrefix);
-    if (!enabled) {
-        UseColor(SystemColor::Highlight);
-        DrawParsed(label, x + 1, y + 1);
-        UseColor(SystemColor::GrayText);
-    }
-    DrawParsed(label, x, y);
-}
-
-int LabelWidth(const std::string& text, bool noPrefix)
-{
-    const Label label = Parse(text, noPrefix);
-    return static_cast<int>(std::ceil(fl_width(label.text.c_str(), static_cast<int>(label.text.size()))));
-}
-
-std::string StripAccessMarks(const std::string& text)
-{
-    return Parse(text, false).text;
-}
+std::string StripAccessMarks(const std::string& text) { return Parse(text, false).text; }
 
 }  // namespace tarnik::fltk_view

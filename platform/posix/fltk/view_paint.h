@@ -6,7 +6,18 @@
 
 namespace tarnik::fltk_view {
 
-enum class SystemColor { Face, Shadow, DarkShadow, Highlight, Light, Window, Text, GrayText, Selection, SelectionText };
+enum class SystemColor {
+  Face,
+  Shadow,
+  DarkShadow,
+  Highlight,
+  Light,
+  Window,
+  Text,
+  GrayText,
+  Selection,
+  SelectionText
+};
 void UseColor(SystemColor color);
 // FLTK's own widgets (menus, message boxes) in the same colours.
 void ApplySystemColorsToFltk();

@@ -16,28 +16,28 @@ namespace tarnik::fltk_view {
 class CViewDialogWindow;
 
 struct CViewState {
-    CViewState();
-    ~CViewState();
-    CViewState(const CViewState&) = delete;
-    CViewState& operator=(const CViewState&) = delete;
+  CViewState();
+  ~CViewState();
+  CViewState(const CViewState&) = delete;
+  CViewState& operator=(const CViewState&) = delete;
 
-    FltkViewOptions options;
-    std::thread::id windowThread;  // message boxes of other threads are shown on it
+  FltkViewOptions options;
+  std::thread::id windowThread;  // message boxes of other threads are shown on it
 
-    // Input waiting for the window manager's queue to run dry.
-    std::deque<std::function<void()>> pendingInput;
-    bool held[3] = {};  // Shift, Ctrl, Alt as the window manager last heard
+  // Input waiting for the window manager's queue to run dry.
+  std::deque<std::function<void()>> pendingInput;
+  bool held[3] = {};  // Shift, Ctrl, Alt as the window manager last heard
 
-    // The views of the top-level windows.
-    bool syncRequested = true;
-    std::map<HWND, std::unique_ptr<CViewDialogWindow>> windows;
-    std::map<HWND, long long> paintedAt;
+  // The views of the top-level windows.
+  bool syncRequested = true;
+  std::map<HWND, std::unique_ptr<CViewDialogWindow>> windows;
+  std::map<HWND, long long> paintedAt;
 
-    FltkViewFont font;
-    std::string regularFontName;  // FLTK keeps the names it is given
-    std::string boldFontName;
+  FltkViewFont font;
+  std::string regularFontName;  // FLTK keeps the names it is given
+  std::string boldFontName;
 
-    std::string lastDump;
+  std::string lastDump;
 };
 
 // The state of the installed view; only valid while one is installed.

@@ -21,13 +21,13 @@ long long PaintedAt(HWND hwnd);
 // menu and message-box loops dispatch them.
 class CLayerPump {
 public:
-    CLayerPump();
-    ~CLayerPump();
-    CLayerPump(const CLayerPump&) = delete;
-    CLayerPump& operator=(const CLayerPump&) = delete;
+  CLayerPump();
+  ~CLayerPump();
+  CLayerPump(const CLayerPump&) = delete;
+  CLayerPump& operator=(const CLayerPump&) = delete;
 
 private:
-    static void Tick(void* data);
+  static void Tick(void* data);
 };
 
 }  // namespace tarnik::fltk_view

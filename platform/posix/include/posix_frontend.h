@@ -41,31 +41,31 @@ enum class PosixWindowKind { Dialog, Button, Edit, Static, ComboBox, ListBox, Co
 
 // A snapshot of one window, enough to draw it.
 struct PosixWindowInfo {
-    HWND hwnd = nullptr;
-    HWND parent = nullptr;  // children
-    HWND owner = nullptr;   // top-level windows
-    PosixWindowKind kind = PosixWindowKind::Dialog;
-    std::string className;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    int id = 0;
-    std::string text;         // UTF-8; the selected item for combo boxes
-    UINT checkState = 0;      // buttons: BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE
-    bool pushed = false;      // a button held down
-    bool enabled = false;
-    bool visible = false;     // its own WS_VISIBLE
-    bool focused = false;
-    bool active = false;      // the active top-level window
-    bool minimized = false;
-    RECT rect = {};           // pixels, in the parent's client area (screen for top-level)
-    std::vector<std::string> items;  // combo and list boxes
-    int selection = -1;
-    bool dropped = false;     // a combo box's list is open
-    DWORD selectionStart = 0; // edits, in bytes
-    DWORD selectionEnd = 0;
-    HICON icon = nullptr;     // a static icon's image, else the window's big icon
-    HICON smallIcon = nullptr;
-    HFONT font = nullptr;
+  HWND hwnd = nullptr;
+  HWND parent = nullptr;  // children
+  HWND owner = nullptr;   // top-level windows
+  PosixWindowKind kind = PosixWindowKind::Dialog;
+  std::string className;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int id = 0;
+  std::string text;     // UTF-8; the selected item for combo boxes
+  UINT checkState = 0;  // buttons: BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE
+  bool pushed = false;  // a button held down
+  bool enabled = false;
+  bool visible = false;  // its own WS_VISIBLE
+  bool focused = false;
+  bool active = false;  // the active top-level window
+  bool minimized = false;
+  RECT rect = {};                  // pixels, in the parent's client area (screen for top-level)
+  std::vector<std::string> items;  // combo and list boxes
+  int selection = -1;
+  bool dropped = false;      // a combo box's list is open
+  DWORD selectionStart = 0;  // edits, in bytes
+  DWORD selectionEnd = 0;
+  HICON icon = nullptr;  // a static icon's image, else the window's big icon
+  HICON smallIcon = nullptr;
+  HFONT font = nullptr;
 };
 
 // Top-level windows in creation order, and a window's direct children in Z
@@ -77,14 +77,14 @@ bool PosixDescribeWindow(HWND hwnd, PosixWindowInfo* info);
 
 // --- Change listeners ------------------------------------------------------
 enum class PosixWindowChange {
-    Created,    // after the window exists with its initial state
-    Destroyed,  // the handle is already invalid
-    Text,
-    State,      // check, enabling, style, items, selection, icon
-    Focus,      // focus or activation moved to or from this window
-    Shown,      // visibility or minimised state
-    Geometry,   // position or size
-    Menu        // its system menu changed
+  Created,    // after the window exists with its initial state
+  Destroyed,  // the handle is already invalid
+  Text,
+  State,     // check, enabling, style, items, selection, icon
+  Focus,     // focus or activation moved to or from this window
+  Shown,     // visibility or minimised state
+  Geometry,  // position or size
+  Menu       // its system menu changed
 };
 using PosixChangeListener = std::function<void(HWND, PosixWindowChange)>;
 // Returns an id for PosixRemoveChangeListener. Listeners run on the window
@@ -112,9 +112,9 @@ bool PosixDescribeFont(HFONT font, std::string* faceName, int* pointSize);
 
 // --- Icons -------------------------------------------------------------------
 struct PosixIconImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height pixels, top row first
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height pixels, top row first
 };
 // The image of an icon closest to size pixels; nullptr for an unknown
 // handle. Images live as long as the process.

@@ -40,8 +40,8 @@ LANGID GetUserDefaultUILanguage();
 // directory ($XDG_CONFIG_HOME, else ~/.config). Writing replaces the file
 // atomically.
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);
-DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
-                               LPSTR returned, DWORD size, LPCSTR fileName);
+DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR returned, DWORD size,
+                               LPCSTR fileName);
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 // Linux only: the file these calls use for fileName, for drivers that must
 // name it; empty when no configuration directory can be found.
@@ -52,10 +52,10 @@ std::string PrivateProfilePath(LPCSTR fileName);
 constexpr DWORD WC_ERR_INVALID_CHARS = 0x80;
 constexpr DWORD WC_NO_BEST_FIT_CHARS = 0x400;
 constexpr DWORD MB_ERR_INVALID_CHARS = 0x8;
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength,
-                        LPSTR multi, int multiLength, LPCSTR defaultChar, LPBOOL usedDefault);
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multi, int multiLength,
-                        LPWSTR wide, int wideLength);
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multi,
+                        int multiLength, LPCSTR defaultChar, LPBOOL usedDefault);
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multi, int multiLength, LPWSTR wide,
+                        int wideLength);
 UINT GetACP();
 
 // --- Linux-only hook --------------------------------------------------------

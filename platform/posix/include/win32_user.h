@@ -442,10 +442,10 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id);
 // --- Dialogs ----------------------------------------------------------------
 // Templates are DLGTEMPLATE or DLGTEMPLATEEX, as windres writes them. The
 // dialog's window procedure is the default one, calling dlgProc first.
-HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate,
-                                HWND parent, DLGPROC dlgProc, LPARAM initParam);
-INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate,
-                                HWND parent, DLGPROC dlgProc, LPARAM initParam);
+HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, HWND parent,
+                                DLGPROC dlgProc, LPARAM initParam);
+INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, HWND parent,
+                                DLGPROC dlgProc, LPARAM initParam);
 BOOL EndDialog(HWND dialog, INT_PTR result);
 LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsDialogMessageA(HWND dialog, LPMSG msg);
@@ -484,10 +484,10 @@ BOOL MessageBeep(UINT type);
 // its ANSI twin only in its own text parameters, converted from or to UTF-16;
 // the wide names of functions without text parameters are the ANSI ones.
 using LPCDLGTEMPLATEW = const DLGTEMPLATE*;
-HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate,
-                                HWND parent, DLGPROC dlgProc, LPARAM initParam);
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate,
-                                HWND parent, DLGPROC dlgProc, LPARAM initParam);
+HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
+                                DLGPROC dlgProc, LPARAM initParam);
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
+                                DLGPROC dlgProc, LPARAM initParam);
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 // Counts and sizes in UTF-16 code units, as on Windows.
 int GetWindowTextW(HWND hwnd, LPWSTR text, int size);
@@ -495,26 +495,21 @@ int GetWindowTextLengthW(HWND hwnd);
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
 int GetMenuStringW(HMENU menu, UINT id, LPWSTR text, int size, UINT flags);
 
-inline LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+inline LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd, message, wParam, lParam);
 }
-inline LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return CallWindowProcA(proc, hwnd, message, wParam, lParam);
+inline LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcA(proc, hwnd, message, wParam, lParam);
 }
 inline LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) { return GetWindowLongPtrA(hwnd, index); }
-inline LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
-{
-    return SetWindowLongPtrA(hwnd, index, value);
+inline LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
+  return SetWindowLongPtrA(hwnd, index, value);
 }
-inline BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax)
-{
-    return GetMessageA(msg, hwnd, filterMin, filterMax);
+inline BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+  return GetMessageA(msg, hwnd, filterMin, filterMax);
 }
-inline BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove)
-{
-    return PeekMessageA(msg, hwnd, filterMin, filterMax, remove);
+inline BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove) {
+  return PeekMessageA(msg, hwnd, filterMin, filterMax, remove);
 }
 inline LRESULT DispatchMessageW(const MSG* msg) { return DispatchMessageA(msg); }
 inline BOOL IsDialogMessageW(HWND dialog, LPMSG msg) { return IsDialogMessageA(dialog, msg); }

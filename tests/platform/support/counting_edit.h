@@ -13,9 +13,10 @@ public:
 
 protected:
   const MessageMap* GetMessageMap() const override {
-    static const MessageMap map{CEdit::GetMessageMap(), {
-        MapMessage(WM_INITIALUPDATE, &CountingEdit::OnInitialUpdate),
-    }};
+    static const MessageMap map{CEdit::GetMessageMap(),
+                                {
+                                    MapMessage(WM_INITIALUPDATE, &CountingEdit::OnInitialUpdate),
+                                }};
     return &map;
   }
 };

@@ -30,8 +30,7 @@ private:
   void Dword(DWORD value);
   void Text(const char* text);
   void AlignToDword();
-  DialogTemplate& AddItem(WORD classAtom, const char* className, int id, DWORD style,
-                          const char* text);
+  DialogTemplate& AddItem(WORD classAtom, const char* className, int id, DWORD style, const char* text);
 
   std::vector<WORD> m_words;
   short m_nextY = 4;

@@ -7,9 +7,10 @@ TestApp theApp;
 TestApp& App() { return theApp; }
 
 const MessageMap* TestApp::GetMessageMap() const {
-  static const MessageMap map{CWinApp::GetMessageMap(), {
-      MapCommand(kAppCommand, &TestApp::OnAppCommand),
-  }};
+  static const MessageMap map{CWinApp::GetMessageMap(),
+                              {
+                                  MapCommand(kAppCommand, &TestApp::OnAppCommand),
+                              }};
   return &map;
 }
 
