@@ -169,64 +169,51 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
   tarnik::fltk_view::RefreshFltkView();
 }
 
-// The UTC line's texts, the time and the notice after a switch of language
-// in either language, drawn whole on one line of the control.
-class StatusLineTest : public LayoutTest {};
-
-TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine) {
-  const Case& c = GetParam();
-  const HMODULE module = GetModuleHandleA(nullptr);
-  const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
-  ASSERT_NE(resource, nullptr);
-  const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
-  const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
-                                                   SizeofResource(module, resource), nullptr, AcceptInit, 0);
-  ASSERT_NE(hwnd, nullptr);
-  ShowWindow(hwnd, SW_SHOWNORMAL);
-  const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
-  for (const char* text : {"UTC: 23:59:59", "From the next start", "Со следующего запуска"}) {
-    SetWindowTextA(GetDlgItem(hwnd, 1019), text);
+// The status lines' texts in either language, each drawn whole on one line
+// of its control.
+class StatusLineTest : public LayoutTest {
+protected:
+  void ExpectEachFits(int controlId, const std::vector<std::string>& texts) {
+    const Case& c = GetParam();
+    const HMODULE module = GetModuleHandleA(nullptr);
+    const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
+    ASSERT_NE(resource, nullptr);
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+    const HWND hwnd =
+        PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
+                                       SizeofResource(module, resource), nullptr, AcceptInit, 0);
+    ASSERT_NE(hwnd, nullptr);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
+    for (const std::string& text : texts) {
+      SetWindowTextA(GetDlgItem(hwnd, controlId), text.c_str());
+      tarnik::fltk_view::RefreshFltkView();
+      RECT box;
+      ASSERT_TRUE(tarnik::fltk_view::ControlBox(GetDlgItem(hwnd, controlId), &box));
+      fl_font(font.flFont, font.pixelSize);
+      EXPECT_LE(Width(text), box.right - box.left) << text;
+      EXPECT_LE(fl_height(), box.bottom - box.top) << text;
+    }
+    DestroyWindow(hwnd);
     tarnik::fltk_view::RefreshFltkView();
-    RECT box;
-    ASSERT_TRUE(tarnik::fltk_view::ControlBox(GetDlgItem(hwnd, 1019), &box));
-    fl_font(font.flFont, font.pixelSize);
-    EXPECT_LE(Width(text), box.right - box.left) << text;
-    EXPECT_LE(fl_height(), box.bottom - box.top) << text;
   }
-  DestroyWindow(hwnd);
-  tarnik::fltk_view::RefreshFltkView();
+};
+
+// The time, and the notice after a switch of language in either language.
+TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine) {
+  ExpectEachFits(1019, {"UTC: 23:59:59", "From the next start", "Со следующего запуска"});
 }
 
 // The fix line's longest texts: five-digit and negative altitudes with
 // two-digit satellite counts, the stale line, and why a port gives nothing.
 TEST_P(StatusLineTest, FixLineTextsFitOnOneLine) {
-  const Case& c = GetParam();
-  const HMODULE module = GetModuleHandleA(nullptr);
-  const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
-  ASSERT_NE(resource, nullptr);
-  const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
-  const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
-                                                   SizeofResource(module, resource), nullptr, AcceptInit, 0);
-  ASSERT_NE(hwnd, nullptr);
-  ShowWindow(hwnd, SW_SHOWNORMAL);
-  const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
   std::vector<std::string> texts = {"h=99999m   (99 sats)", "h=-9999m   (99 sats)", "only 99 sats"};
   for (UINT id = IDS_PORT_IN_USE; id <= IDS_PORT_FAILED; ++id) {
-    const CString text = LangStringToAnsi(LoadLangString(id, c.language));
+    const CString text = LangStringToAnsi(LoadLangString(id, GetParam().language));
     ASSERT_FALSE(text.IsEmpty()) << id;
     texts.emplace_back(text.GetString());
   }
-  for (const std::string& text : texts) {
-    SetWindowTextA(GetDlgItem(hwnd, 1016), text.c_str());
-    tarnik::fltk_view::RefreshFltkView();
-    RECT box;
-    ASSERT_TRUE(tarnik::fltk_view::ControlBox(GetDlgItem(hwnd, 1016), &box));
-    fl_font(font.flFont, font.pixelSize);
-    EXPECT_LE(Width(text), box.right - box.left) << text;
-    EXPECT_LE(fl_height(), box.bottom - box.top) << text;
-  }
-  DestroyWindow(hwnd);
-  tarnik::fltk_view::RefreshFltkView();
+  ExpectEachFits(1016, texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, LayoutTest, ::testing::ValuesIn(kCases),
