@@ -17,6 +17,9 @@ run_packages=(
   libfltk1.3-dev fonts-liberation2
   libgeographiclib-dev help2man
   xvfb xauth
+  # windres alone: the native build embeds the resources compiled from the
+  # same script as the Windows build's.
+  binutils-mingw-w64-i686
 )
 # The 32-bit Windows build and Wine to run it.
 windows_packages=(

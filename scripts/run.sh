@@ -15,19 +15,22 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "run.sh: no display (DISPLAY is not set). Start it under a virtual one: xvfb-run -a scripts/run.sh $*" >&2
   exit 1
 fi
+# Build directories of their own, without the tests and benchmarks, whose
+# libraries the run does not install.
 case $kind in
   linux)
-    cmake -S . -B build/linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build/linux --target tarnik
-    exec build/linux/app/tarnik
+    cmake -S . -B build/run-linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+      -DTARNIK_BENCHMARKS=OFF >/dev/null
+    cmake --build build/run-linux --target tarnik
+    exec build/run-linux/app/tarnik
     ;;
   windows)
-    cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S . -B build/run-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
       -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DTARNIK_BENCHMARKS=OFF >/dev/null
-    cmake --build build/windows --target tarnik
+    cmake --build build/run-windows --target tarnik
     # A prefix of its own, with managed windows that Wine frames itself.
-    export TARNIK_WINEPREFIX="$top/build/windows/wineprefix-run" TARNIK_WINE_MANAGED=1
-    exec ./scripts/wine-run.sh build/windows/app/Tarnik.exe
+    export TARNIK_WINEPREFIX="$top/build/run-windows/wineprefix" TARNIK_WINE_MANAGED=1
+    exec ./scripts/wine-run.sh build/run-windows/app/Tarnik.exe
     ;;
   *) echo "usage: $0 [linux|windows]" >&2; exit 2 ;;
 esac
