@@ -17,13 +17,18 @@ namespace {
 
 // Faces with Cyrillic glyphs whose size for 8 points gives the base units of
 // "MS Sans Serif" (6 x 13) or close, and fits every template text.
+// FLTK keeps the pointer to a font's name, not a copy, for as long as the
+// process runs (a view installed again compares with it), so the Xft names
+// are literals: a leading space for regular, 'B' for bold.
 struct Candidate {
   const char* family;
+  const char* regularName;
+  const char* boldName;
   int pixelsFor8Points;
 };
 constexpr Candidate kCandidates[] = {
-    {"Liberation Sans", 11},
-    {"DejaVu Sans", 11},
+    {"Liberation Sans", " Liberation Sans", "BLiberation Sans", 11},
+    {"DejaVu Sans", " DejaVu Sans", "BDejaVu Sans", 11},
 };
 constexpr int kTemplatePoints = 8;
 constexpr Fl_Font kRegularSlot = FL_FREE_FONT;
@@ -62,13 +67,8 @@ void SelectDialogFont() {
       chosen = &candidate;
       break;
     }
-  // FLTK's Xft names: a leading space for regular, 'B' for bold.
-  std::string& regular = ViewState().regularFontName;
-  std::string& bold = ViewState().boldFontName;
-  regular = std::string(" ") + chosen->family;
-  bold = std::string("B") + chosen->family;
-  Fl::set_font(kRegularSlot, regular.c_str());
-  Fl::set_font(kBoldSlot, bold.c_str());
+  Fl::set_font(kRegularSlot, chosen->regularName);
+  Fl::set_font(kBoldSlot, chosen->boldName);
   FltkViewFont& font = ChosenFont();
   font.face = chosen->family;
   font.flFont = kRegularSlot;

@@ -34,8 +34,6 @@ struct CViewState {
   std::map<HWND, long long> paintedAt;
 
   FltkViewFont font;
-  std::string regularFontName;  // FLTK keeps the names it is given
-  std::string boldFontName;
 
   std::string lastDump;
 };
