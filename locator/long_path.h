@@ -3,17 +3,6 @@
 #include "locator/arc_seconds.h"
 #include "locator/path.h"
 
-// One way round the great circle between two positions, on the same sphere
-// as ComputePath (one minute of arc is one nautical mile).
-struct PathFigures {
-  double kilometres;
-  double miles;
-  double bearing;  // initial direction, degrees clockwise from north, [0, 360); NaN when there is none
-};
-
-// The shorter way: the numbers behind ComputePath's texts.
-PathFigures ShortPathFigures(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat);
-
 // The other way round: the rest of the circle, leaving in the opposite
 // direction. No bearing where the short path has none (same place, antipodes).
 PathFigures LongPathFigures(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <clocale>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -77,10 +78,11 @@ void WriteDirection(PathText& out, double degrees) {
 
 }  // namespace
 
-PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat) {
+PathFigures ShortPathFigures(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat) {
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
   if (!std::isfinite(myLon) || !std::isfinite(myLat) || !std::isfinite(targetLon) ||
       !std::isfinite(targetLat))
-    return {};  // a corrupt fix has no path
+    return {kNone, kNone, kNone};  // a corrupt fix has no path
 
   const double phi1 = myLat * kRadiansPerArcSecond;
   const double phi2 = targetLat * kRadiansPerArcSecond;
@@ -96,23 +98,30 @@ PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, 
   const double cosD = std::clamp(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2, -1.0, 1.0);
   const double d = std::acos(cosD);
   const double nauticalMiles = d * kDegreesPerRadian * kNauticalMilesPerDegree;
-  const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
-
-  PathTexts texts;
-  WriteDistance(texts.distance, kilometres, nauticalMiles * kMilesPerNauticalMile);
-  if (!(kilometres > kShortestDirectedKilometres)) return texts;
+  PathFigures figures{nauticalMiles * kKilometresPerNauticalMile, nauticalMiles * kMilesPerNauticalMile,
+                      kNone};
+  if (!(figures.kilometres > kShortestDirectedKilometres)) return figures;
 
   const double sinD = std::sqrt((1 - cosD) * (1 + cosD));
   if (d > kRightAngle && sinD < kAntipodeSinTolerance)
-    return texts;  // antipodes: every direction leads there, so none is shown
+    return figures;  // antipodes: every direction leads there, so none is shown
   if (std::fabs(cosPhi1) < kPoleCosTolerance) {
     // At a pole only one direction exists: south from the north, north from the south.
-    WriteDirection(texts.direction, phi1 > 0 ? 180 : 0);
-    return texts;
+    figures.bearing = phi1 > 0 ? 180 : 0;
+    return figures;
   }
 
   double direction = ArcCosine((sinPhi2 - cosD * sinPhi1) / (sinD * cosPhi1)) * kDegreesPerRadian;
   if (deltaLambda > 0) direction = 360 - direction;
-  WriteDirection(texts.direction, direction);
+  figures.bearing = direction;
+  return figures;
+}
+
+PathTexts ComputePath(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat) {
+  const PathFigures figures = ShortPathFigures(myLon, myLat, targetLon, targetLat);
+  PathTexts texts;
+  if (std::isnan(figures.kilometres)) return texts;
+  WriteDistance(texts.distance, figures.kilometres, figures.miles);
+  if (!std::isnan(figures.bearing)) WriteDirection(texts.direction, figures.bearing);
   return texts;
 }

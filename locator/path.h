@@ -54,6 +54,18 @@ struct PathTexts {
   PathText direction;  // e.g. "60 Deg"; empty when there is no direction to show
 };
 
+// One way round the great circle between two positions, on the program's
+// sphere (one minute of arc is one nautical mile).
+struct PathFigures {
+  double kilometres;
+  double miles;
+  double bearing;  // initial direction, degrees clockwise from north, [0, 360); NaN when there is none
+};
+
+// The shorter way: the numbers behind ComputePath's texts. All NaN when a
+// coordinate is not a finite number.
+PathFigures ShortPathFigures(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat);
+
 // Great-circle distance and initial direction from My QTH to the target, as
 // the dialog shows them. Numbers use the decimal point of the C locale in
 // force. Both texts are empty when a coordinate is not a finite number.
