@@ -17,6 +17,7 @@ import threading
 import time
 import unittest
 
+import gpsd_oracle
 from receiver import Receiver, map_ports
 from tarnik_session import REPO, Target
 
@@ -32,21 +33,6 @@ WAIT_S = 60
 TIMED_OUT = object()
 # A fix far from the log's: KO50FK55AA.
 ELSEWHERE = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n"
-
-
-def gpsd_fixes(data):
-    """(lat, lon) in degrees of each fix gpsd's decoder reports for the log."""
-    out = subprocess.run(["gpsdecode", "-j"], input=data, stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL, check=True).stdout
-    fixes = []
-    for line in out.decode("utf-8", "replace").splitlines():
-        try:
-            report = json.loads(line)
-        except ValueError:
-            continue
-        if report.get("class") == "TPV" and report.get("mode", 0) >= 2 and "lat" in report and "lon" in report:
-            fixes.append((report["lat"], report["lon"]))
-    return fixes
 
 
 @functools.lru_cache(maxsize=None)
@@ -131,7 +117,7 @@ class GpsReceiverTest(unittest.TestCase):
         cls.target = Target()
         cls.receiver = Receiver()
         cls.log = MOVING_LOG.read_bytes()
-        cls.fixes = gpsd_fixes(cls.log)
+        cls.fixes = gpsd_oracle.fixes(cls.log)
         if IS_WINDOWS:
             map_ports(cls.target, {COM_PORT: cls.receiver.path})
 
@@ -258,7 +244,7 @@ class GpsdTest(unittest.TestCase):
 
     def test_fix_through_gpsd(self):
         port = free_port()
-        expected = locator_of(*gpsd_fixes(MOVING_LOG.read_bytes())[-1], 6)
+        expected = locator_of(*gpsd_oracle.fixes(MOVING_LOG.read_bytes())[-1], 6)
         self.start_gpsd(port, MOVING_LOG)
         rc, out, err = Run("gps", "--gpsd", "localhost:%d" % port, "--timeout", "30").finish()
         self.assertEqual((rc, err), (0, []))
