@@ -17,23 +17,36 @@ constexpr std::size_t kMaxBatch = 1024;
 // serial reader of Windows pauses as long in its Open.
 constexpr int kSettleMs = 100;
 
-int StartConnect(const std::string& strHost, const std::string& strPort, int& nError) {
+// What a non-blocking connect has come to after waiting up to nWaitMs.
+enum class EConnectState { Connected, Refused, Pending };
+
+EConnectState WaitForConnect(int hSocket, int nWaitMs) {
+  pollfd fd = {hSocket, POLLOUT, 0};
+  if (poll(&fd, 1, nWaitMs) != 1) return EConnectState::Pending;
+  int nSoError = 0;
+  socklen_t nLength = sizeof nSoError;
+  if (getsockopt(hSocket, SOL_SOCKET, SO_ERROR, &nSoError, &nLength) != 0 || nSoError != 0)
+    return EConnectState::Refused;
+  return EConnectState::Connected;
+}
+
+// Connects to the first address of the host that takes the connection,
+// waiting up to nWaitMs for each: "localhost" may give ::1 before 127.0.0.1,
+// and a gpsd may listen on only one of them. An address still pending after
+// the wait (a far gpsd) is kept, for the reader's thread to finish.
+int StartConnect(const std::string& strHost, const std::string& strPort, int nWaitMs) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_flags = AI_NUMERICSERV;
   addrinfo* pList = nullptr;
-  if (getaddrinfo(strHost.c_str(), strPort.c_str(), &hints, &pList) != 0 || pList == nullptr) {
-    nError = ENOENT;
-    return -1;
-  }
+  if (getaddrinfo(strHost.c_str(), strPort.c_str(), &hints, &pList) != 0 || pList == nullptr) return -1;
   int hSocket = -1;
-  nError = ECONNREFUSED;
   for (const addrinfo* p = pList; p != nullptr && hSocket < 0; p = p->ai_next) {
     hSocket = socket(p->ai_family, p->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, p->ai_protocol);
     if (hSocket < 0) continue;
-    if (connect(hSocket, p->ai_addr, p->ai_addrlen) != 0 && errno != EINPROGRESS) {
-      nError = errno;
+    const bool bStarted = connect(hSocket, p->ai_addr, p->ai_addrlen) == 0 || errno == EINPROGRESS;
+    if (!bStarted || WaitForConnect(hSocket, nWaitMs) == EConnectState::Refused) {
       close(hSocket);
       hSocket = -1;
     }
@@ -71,21 +84,8 @@ CGpsdSource::~CGpsdSource() { Shut(); }
 
 EPortFailure CGpsdSource::Connect() {
   Shut();
-  int nError = 0;
-  m_hSocket = StartConnect(m_strHost, m_strPort, nError);
-  if (m_hSocket < 0) return EPortFailure::NoDevice;
-  // A refusal comes back at once from a near gpsd; a far one that takes
-  // longer is left for the reader's thread to finish.
-  pollfd fd = {m_hSocket, POLLOUT, 0};
-  if (poll(&fd, 1, kSettleMs) == 1) {
-    int nSoError = 0;
-    socklen_t nLength = sizeof nSoError;
-    if (getsockopt(m_hSocket, SOL_SOCKET, SO_ERROR, &nSoError, &nLength) != 0 || nSoError != 0) {
-      Shut();
-      return EPortFailure::NoDevice;
-    }
-  }
-  return EPortFailure::None;
+  m_hSocket = StartConnect(m_strHost, m_strPort, kSettleMs);
+  return m_hSocket < 0 ? EPortFailure::NoDevice : EPortFailure::None;
 }
 
 void CGpsdSource::Shut() {
@@ -122,16 +122,9 @@ bool CGpsdSource::Service(short nRevents, CReceiveRing& ring) {
 }
 
 bool tarnik::gps::GpsdAnswers(int nPort, int nWaitMs) {
-  int nError = 0;
-  const int hSocket = StartConnect(CGpsdSource::kDefaultHost, std::to_string(nPort), nError);
+  const int hSocket = StartConnect(CGpsdSource::kDefaultHost, std::to_string(nPort), nWaitMs);
   if (hSocket < 0) return false;
-  pollfd fd = {hSocket, POLLOUT, 0};
-  bool bAnswers = poll(&fd, 1, nWaitMs) == 1 && (fd.revents & POLLOUT) != 0;
-  if (bAnswers) {
-    int nSoError = 0;
-    socklen_t nLength = sizeof nSoError;
-    bAnswers = getsockopt(hSocket, SOL_SOCKET, SO_ERROR, &nSoError, &nLength) == 0 && nSoError == 0;
-  }
+  const bool bAnswers = WaitForConnect(hSocket, 0) == EConnectState::Connected;
   close(hSocket);
   return bAnswers;
 }
