@@ -14,7 +14,7 @@ set -euo pipefail
 # the dialog's font. xvfb-run for starting it without a display.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libfltk1.3-dev fonts-liberation2
+  libfltk1.3-dev libfontconfig-dev fonts-liberation2
   libgeographiclib-dev help2man
   xvfb xauth
   # windres alone: the native build embeds the resources compiled from the
