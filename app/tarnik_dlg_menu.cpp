@@ -41,7 +41,7 @@ void CTarnikDlg::OnSysCommand(UINT id, LPARAM lParam) {
         menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
       // The language the next start asks for: Russian, else the user's own.
       const WORD chosen = m_Russian.m_nValue != 0 ? 1049 : 1024;
-      SetLangWindowText(m_UtcText.GetSafeHwnd(), LoadLangString(IDS_LANGUAGE_NEXT_START, chosen).get());
+      m_UtcText.SetWindowText(LoadLangString(IDS_LANGUAGE_NEXT_START, chosen).get());
       break;
     }
     case IDM_ABOUTBOX: {

@@ -113,7 +113,7 @@ void CTarnikDlg::ShowPortFailure() {
     default:
       break;
   }
-  SetLangWindowText(m_FixText.GetSafeHwnd(), LoadLangString(id, m_wLanguage).get());
+  m_FixText.SetWindowText(LoadLangString(id, m_wLanguage).get());
 }
 
 // Called at each tick before the drain: the ring holds what arrived since
@@ -127,7 +127,7 @@ void CTarnikDlg::NoteReceiving() {
     return;
   }
   if (++m_nQuietTicks == kNoDataTicks) {
-    SetLangWindowText(m_FixText.GetSafeHwnd(), LoadLangString(IDS_PORT_NO_DATA, m_wLanguage).get());
+    m_FixText.SetWindowText(LoadLangString(IDS_PORT_NO_DATA, m_wLanguage).get());
     m_bNoDataShown = true;
   }
 }

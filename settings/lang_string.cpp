@@ -58,12 +58,3 @@ CString LangStringToAnsi(const WCHAR* text) {
   result.ReleaseBuffer(written > 0 ? written - 1 : 0);
   return result;
 }
-
-void SetLangWindowText(HWND hwnd, const WCHAR* text) {
-#ifdef _WIN32
-  static const WCHAR empty[] = {0};
-  ::SetWindowTextW(hwnd, text ? text : empty);
-#else
-  ::SetWindowTextA(hwnd, LangStringToAnsi(text));
-#endif
-}

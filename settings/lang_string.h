@@ -15,6 +15,3 @@ std::unique_ptr<WCHAR[]> LoadLangString(UINT id, WORD language);
 CString LangStringToAnsi(const WCHAR* text);
 inline CString LangStringToAnsi(const std::unique_ptr<WCHAR[]>& text) { return LangStringToAnsi(text.get()); }
 
-// Shows the string as a window's text. On Windows through the wide call, so
-// that a text of another script reads right whatever the ANSI code page.
-void SetLangWindowText(HWND hwnd, const WCHAR* text);
