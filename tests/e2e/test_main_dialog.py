@@ -2,6 +2,7 @@
 import unittest
 
 import resource_script
+from receiver import listed_ports
 from tarnik_session import ENGLISH, RUSSIAN, Session, Target
 
 MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
@@ -46,7 +47,11 @@ class StartTest(DialogTest):
         self.assertEqual(s.ask("text 1002"), "JJ00AA")
         self.assertEqual(s.texts(*RESULTS), ["", ""])
         self.assertEqual(s.ask("sel 1015"), "0")
-        self.assertEqual(s.ask("items 1015"), "None|Com1|Com2|Com3|Com4|Com5|Com6|Com7|Com8|Com9")
+        # Windows offers the COM ports present (of this machine, under Wine),
+        # else the template's list.
+        listed = listed_ports() if self.target.is_windows else []
+        expected = [f"Com{n} {name}" for n, name in enumerate(listed, 1)] or [f"Com{n}" for n in range(1, 10)]
+        self.assertEqual(s.ask("items 1015"), "|".join(["None", *expected]))
         self.assertEqual(s.ask("enabled 1017"), "0")
         self.assertEqual(s.ask("checked 1017"), "0")
         self.assertTrue(s.ask("profile").lower().endswith("tarnik.ini"))
