@@ -66,6 +66,14 @@ void ApplyLineSettings(DCB& dcb, const SLineSettings& line) {
   dcb.XoffLim = 100;
 }
 
+// A name that opens but has no line state is no communications port: so
+// Wine opens a port of its device map whose Unix device is missing.
+bool IsCommDevice(HANDLE hCom) {
+  DCB dcb = {};
+  dcb.DCBlength = sizeof dcb;
+  return GetCommState(hCom, &dcb) != FALSE;
+}
+
 void SetModemLines(HANDLE hCom, const DCB& dcb) {
   EscapeCommFunction(hCom, dcb.fDtrControl != DTR_CONTROL_DISABLE ? SETDTR : CLRDTR);
   EscapeCommFunction(hCom, dcb.fRtsControl != RTS_CONTROL_DISABLE ? SETRTS : CLRRTS);
@@ -127,7 +135,12 @@ EPortFailure CSerialSource::OpenFirst() {
   PrepareQueues(hCom);
   DCB dcb = {};
   dcb.DCBlength = sizeof dcb;
-  GetCommState(hCom, &dcb);
+  // Without a line state the name opened no communications port.
+  if (!GetCommState(hCom, &dcb)) {
+    Shut();
+    m_nOpenCode = 3;
+    return EPortFailure::NoDevice;
+  }
   ApplyLineSettings(dcb, m_Line);
   if (!SetCommState(hCom, &dcb)) {
     Shut();
@@ -148,6 +161,10 @@ EPortFailure CSerialSource::OpenFirst() {
 EPortFailure CSerialSource::Reopen() {
   const HANDLE hCom = OpenDevice(m_strDevice);
   if (hCom == INVALID_HANDLE_VALUE) return tarnik::gps::FailureOfError(GetLastError());
+  if (!IsCommDevice(hCom)) {
+    CloseHandle(hCom);
+    return EPortFailure::NoDevice;
+  }
   if (!ApplySettings(hCom)) {
     CloseHandle(hCom);
     return EPortFailure::LineRefused;

@@ -15,7 +15,7 @@ import time
 import unittest
 
 import gpsd_oracle
-from receiver import Receiver, listed_ports, map_ports
+from receiver import Receiver, listed_ports, map_ports, port_index
 from tarnik_session import REPO, TARGET, Session, Target
 
 MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
@@ -354,8 +354,9 @@ class WindowsHotPlugTest(unittest.TestCase):
         self.target.write_profile(None)
         s = Session(self.target)
         try:
-            s.run(f"select 1015 {self.PORT}")
-            self.assertEqual(s.ask("sel 1015"), str(self.PORT))
+            index = port_index(self.target, s.ask("items 1015").split("|"), self.PORT)
+            s.run(f"select 1015 {index}")
+            self.assertEqual(s.ask("sel 1015"), str(index))
             data = "first\r\n" + GGA
             self.first.write(data)
             self.assertEqual(s.run(f"wait-bytes {len(data)}"), [])
