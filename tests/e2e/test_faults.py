@@ -181,9 +181,9 @@ class ReceiverFaultTest(FaultTest):
         self.write_profile(OLD_PROFILE)
 
     def write_profile(self, text):
-        if not self.target.is_windows:
-            text += "[Ports]\n" + "".join(f"COM{n}={p}\n" for n, p in self.ports.items())
-        self.target.write_profile(text)
+        # The ports named by the user, so that choosing one writes nothing.
+        names = {n: f"COM{n}" if self.target.is_windows else p for n, p in self.ports.items()}
+        self.target.write_profile(text + "[Ports]\n" + "".join(f"COM{n}={p}\n" for n, p in names.items()))
 
     def open_port(self, s, port=1):
         s.run(f"select 1015 {port}")
