@@ -47,9 +47,19 @@ void CTarnikDlg::PreparePorts() {
     labels[port] = tarnik::gps::DescribePortName(m_strPortNames[port]);
     last = port;
   }
+  const auto found = tarnik::gps::DiscoverPorts(kMostPorts);
+  // A stored choice without an entry meant COM<n> before the list offered
+  // what is present, and keeps that meaning.
+  const int stored = m_ComSetting.m_nValue;
+  if (kListsPresentPorts && !found.empty() && stored >= 1 && stored <= kMostPorts &&
+      m_strPortNames[stored].empty()) {
+    m_strPortNames[stored] = "COM" + std::to_string(stored);
+    taken.push_back(tarnik::gps::PortIdentity(m_strPortNames[stored]));
+    labels[stored] = tarnik::gps::DescribePortName(m_strPortNames[stored]);
+    last = std::max(last, stored);
+  }
   // The numbers without an entry go, in order, to what is present and not
   // already named by an entry.
-  const auto found = tarnik::gps::DiscoverPorts(kMostPorts);
   std::size_t next = 0;
   for (int port = 1; port <= kMostPorts; ++port) {
     if (!m_strPortNames[port].empty()) continue;
@@ -70,8 +80,7 @@ void CTarnikDlg::PreparePorts() {
   // even while its device is away; with nothing found the template's
   // numbers stay.
   int count = kTemplatePorts;
-  if (kListsPresentPorts && !found.empty())
-    count = std::min(kMostPorts, std::max(last, m_ComSetting.m_nValue));
+  if (kListsPresentPorts && !found.empty()) count = std::min(kMostPorts, std::max(last, stored));
   LabelPortList(count, labels);
 }
 

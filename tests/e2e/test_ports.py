@@ -473,6 +473,17 @@ class WindowsComPortsTest(unittest.TestCase):
         self.assertEqual(s.close()[0], 0)
         self.assertEqual(self.target.profile_value("GPS", "Com"), str(com12))
 
+    def test_stored_number_without_an_entry_still_opens_that_com_port(self):
+        # As an earlier build stored COM3; the ports present take the other numbers.
+        self.target.write_profile("[GPS]\nCom=3\n")
+        s = self.start()
+        self.assertEqual(s.ask("sel 1015"), "3")
+        items = s.ask("items 1015").split("|")
+        self.assertEqual(items[3], "Com3 COM3")
+        self.assertEqual(sorted(item.split()[1] for item in items[1:]), sorted(self.listed))
+        self.fix_from(s, 3)
+        self.assertEqual(s.close()[0], 0)
+
     def test_down_on_the_closed_list_reaches_every_port_while_com3_fails(self):
         self.plug(3, present=False)
         s = self.start()
