@@ -66,9 +66,10 @@ public:
   // Bytes received and not yet handed out.
   int32_t Pending() { return m_Ring.Pending(); }
 
-  // -1 closed; 1..9 open with the reader thread running; 0 the thread has
-  // ended after being told to stop; minus the port number when the thread
-  // failed to begin. The owner tests m_nPort > 0 for "open".
+  // -1 closed; the port number (above 0) while open with the reader thread
+  // running (kept trying: whether its device is there or not); 0 the thread
+  // has ended after being told to stop; minus the port number when the
+  // thread failed to begin. The owner tests m_nPort > 0 for "open".
   std::atomic<int32_t> m_nPort{-1};
 
 private:
