@@ -15,6 +15,7 @@ constexpr UINT kDrainPeriodMs = 1000;
 
 CTarnikDlg::CTarnikDlg(CWnd* parent) : CLangDialog(IDD_TARNIK_DIALOG, parent) {
   m_nComIndex = m_ComSetting.m_nValue;
+  m_Com.KeepTrying(true);
   m_hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
   m_Russian.SetEntry("Interface", "Language");
   m_Russian.Read(0);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CTarnikDlg : public CLangDialog {
 public:
@@ -75,13 +76,18 @@ public:
   // The interpreter's own state; the members above show what it reported.
   CNmeaInterpreter m_Gps;
 
-  // What each port number opens (index 1..9; Linux only, empty elsewhere):
-  // the profile's [Ports] entry, else a device found at start.
-  std::array<std::string, 10> m_strPortNames;
-  std::array<bool, 10> m_bPortFound{};
+  // What each port number of the list opens (index 1 up): the profile's
+  // [Ports] entry, else a device found at start; empty for the platform's
+  // own (COMn, /dev/ttyS<n-1>).
+  std::vector<std::string> m_strPortNames;
+  std::vector<bool> m_bPortFound;
   // Ticks of the open port without a received byte.
   int m_nQuietTicks = 0;
+  // The fix line says "No data" or why the chosen port's device is not
+  // there; the first bytes clear it.
   bool m_bNoDataShown = false;
+  bool m_bReasonShown = false;
+  EPortFailure m_eShownFailure = EPortFailure::None;
 
   // The receiver's lines: one call per complete line, without its CR/LF.
   void InterpretLine(const CString& line);
@@ -145,9 +151,9 @@ private:
   bool OpenPort(int port);
   void OpenStoredPort();
   void PreparePorts();
-  void LabelPortList();
+  void LabelPortList(int count, const std::vector<std::string>& labels);
   void RememberPort(int port);
-  void ShowPortFailure();
+  void ShowPortFailure(EPortFailure failure);
   void NoteReceiving();
   void TakeGpsChanges(const GpsChanges& changes);
 };

@@ -22,44 +22,48 @@ constexpr int kMaxLineLength = 200;
 bool CTarnikDlg::OpenPort(int port) {
   m_nQuietTicks = 0;
   m_bNoDataShown = false;
+  m_bReasonShown = false;
   m_Com.Open(port, kBaud, kByteSize, 0, 0, 0, 0, 0);
-  // Success is the reader's state, not the returned code.
+  // The reader runs, device or not (it keeps trying): the port is chosen.
   return m_Com.m_nPort > 0;
 }
 
+// A port whose device will not open stays chosen, at start and when picked,
+// so the stored choice survives a receiver that is not plugged in; only a
+// reader that cannot run at all returns the list to None.
 void CTarnikDlg::OpenStoredPort() {
   if (m_ComSetting.m_nValue <= 0) return;
-  if (OpenPort(m_ComSetting.m_nValue)) {
-    m_UseGpsTarget.EnableWindow(TRUE);
-    return;
+  const bool open = OpenPort(m_ComSetting.m_nValue);
+  m_UseGpsTarget.EnableWindow(open ? TRUE : FALSE);
+  if (!open) {
+    m_ComSetting.m_nValue = 0;
+    m_nComIndex = 0;
+    UpdateData(FALSE);
   }
-  m_UseGpsTarget.EnableWindow(FALSE);
-  m_ComSetting.m_nValue = 0;
-  m_nComIndex = 0;
-  UpdateData(FALSE);
-  ShowPortFailure();
+  if (m_Com.Failure() != EPortFailure::None) ShowPortFailure(m_Com.Failure());
 }
 
 void CTarnikDlg::OnSelchangeComPort() {
   if (m_ComSetting.m_nValue > 0) m_Com.Close();
   m_ComSetting.m_nValue = m_ComPort.GetCurSel();
   m_UseGpsTarget.EnableWindow(FALSE);
-  bool failed = false;
-  if (m_ComSetting.m_nValue > 0) {
-    if (OpenPort(m_ComSetting.m_nValue)) {
-      m_UseGpsTarget.EnableWindow(TRUE);
-      m_nComIndex = m_ComSetting.m_nValue;
-      RememberPort(m_ComSetting.m_nValue);
-    } else {
-      m_ComSetting.m_nValue = 0;
-      m_nComIndex = 0;
-      UpdateData(FALSE);
-      failed = true;
-    }
-  }
   m_FixText.SetWindowText("");
   m_UtcText.SetWindowText("");
-  if (failed) ShowPortFailure();
+  m_bReasonShown = false;
+  if (m_ComSetting.m_nValue <= 0) {
+    m_nComIndex = 0;
+    return;
+  }
+  if (OpenPort(m_ComSetting.m_nValue)) {
+    m_UseGpsTarget.EnableWindow(TRUE);
+    m_nComIndex = m_ComSetting.m_nValue;
+    RememberPort(m_ComSetting.m_nValue);
+  } else {
+    m_ComSetting.m_nValue = 0;
+    m_nComIndex = 0;
+    UpdateData(FALSE);
+  }
+  if (m_Com.Failure() != EPortFailure::None) ShowPortFailure(m_Com.Failure());
 }
 
 void CTarnikDlg::OnTimer(UINT_PTR id) {

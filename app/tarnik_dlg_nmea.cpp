@@ -30,6 +30,8 @@ void CTarnikDlg::TakeGpsChanges(const GpsChanges& changes) {
     CString text;
     text.Format("only %i sats", m_nSatCount);
     m_FixText.SetWindowText(text);
+    // A missing device's reason comes back over it at this tick.
+    m_bReasonShown = false;
   }
 }
 

@@ -37,12 +37,14 @@ int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_
   const std::string strName = NameOfPort(nPort);
   m_pSource =
       m_SourceFactory ? m_SourceFactory(strName, line) : tarnik::gps::MakeStandardSource(strName, line);
-  m_eFailure = m_pSource ? m_pSource->Connect() : EPortFailure::NoDevice;
-  if (m_eFailure != EPortFailure::None) {
-    const int32_t nCode = m_pSource ? m_pSource->OpenCode(m_eFailure) : 3;
+  const EPortFailure eFailure = m_pSource ? m_pSource->Connect() : EPortFailure::NoDevice;
+  m_eFailure = eFailure;
+  const int32_t nCode = eFailure == EPortFailure::None ? 0 : m_pSource ? m_pSource->OpenCode(eFailure) : 3;
+  if (nCode != 0 && !(m_bKeepTrying && m_pSource)) {
     ReleaseHandles();
     return nCode;
   }
+  m_bConnected = nCode == 0;
 
   m_nPort = nPort;
   const int32_t nStarted = StartThread();
@@ -52,9 +54,10 @@ int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_
     if (nStarted != 99) m_nPort = -1;
     ReleaseHandles();
     m_eFailure = EPortFailure::Other;
+    m_bConnected = false;
     return nStarted;
   }
-  return 0;
+  return nCode;
 }
 
 int32_t CComReader::Close() {
@@ -63,6 +66,7 @@ int32_t CComReader::Close() {
     return 6;
   }
   m_nPort = -1;
+  m_bConnected = false;
   m_pStop->Raise();
   m_pSource->Interrupt();
   StopThread();
@@ -87,8 +91,7 @@ std::string CComReader::NameOfPort(int32_t nPort) const {
   std::string strName = m_PortNames ? m_PortNames(nPort) : std::string();
   if (!strName.empty()) return strName;
 #ifdef _WIN32
-  // "COM1" to "COM9"; higher numbers need the device namespace.
-  return nPort <= 9 ? "COM" + std::to_string(nPort) : "\\\\.\\COM" + std::to_string(nPort);
+  return "COM" + std::to_string(nPort);
 #else
   return "/dev/ttyS" + std::to_string(nPort - 1);
 #endif
@@ -108,15 +111,16 @@ void CComReader::RunThread() {
   m_bThreadEnded = true;
 }
 
-// A source that is lost is shut and connected again every kReconnectPauseMs;
-// every pause is a wait on the stop signal, so the loop never spins and
-// Close ends it at once.
+// A source that is lost, or kept trying from Open, is shut and connected
+// again every kReconnectPauseMs; every pause is a wait on the stop signal,
+// so the loop never spins and Close ends it at once.
 void CComReader::ReadLoop() {
-  bool bConnected = true;
   while (m_nPort > 0) {
-    if (!bConnected) {
+    if (!m_bConnected) {
       if (m_pStop->Wait(kReconnectPauseMs)) return;
-      bConnected = m_pSource->Connect() == EPortFailure::None;
+      const EPortFailure eFailure = m_pSource->Connect();
+      m_eFailure = eFailure;
+      m_bConnected = eFailure == EPortFailure::None;
       continue;
     }
     switch (m_pSource->Receive(m_Ring, *m_pStop)) {
@@ -124,7 +128,7 @@ void CComReader::ReadLoop() {
         return;
       case EReceive::Lost:
         m_pSource->Shut();
-        bConnected = false;
+        m_bConnected = false;
         break;
       case EReceive::Failed:
         if (m_pStop->Wait(kFailurePauseMs)) return;

@@ -31,7 +31,10 @@
 //   99 the event mask was refused, or the reader thread failed to begin
 // A failed Open releases everything it made, so the port is never left held;
 // Failure() then says why. A device that goes away while open is opened
-// again by the same name when it returns (gpsd: reconnected).
+// again by the same name when it returns (gpsd: reconnected). With
+// KeepTrying(true), a device that will not open at Open is tried again in
+// the same way: Open returns its code, but the port counts as open and
+// Connected() tells when the device is there.
 // Close returns 0 when it closed the port and 6 when the reader was not open.
 class CComReader {
 public:
@@ -53,16 +56,20 @@ public:
   using PortNames = std::function<std::string(int32_t nPort)>;
   void SetPortNames(PortNames names) { m_PortNames = std::move(names); }
   std::string NameOfPort(int32_t nPort) const;
-  // Why the last Open failed; None after one that succeeded.
+  // Why the last Open failed, or for a port kept trying why its device is
+  // not there now; None while it is.
   EPortFailure Failure() const { return m_eFailure; }
+  void KeepTrying(bool bKeep) { m_bKeepTrying = bKeep; }
+  bool Connected() const { return m_bConnected; }
   // Replaces the program's own sources (tests, fuzzers).
   void SetSourceFactory(PortSourceFactory factory) { m_SourceFactory = std::move(factory); }
   // Bytes received and not yet handed out.
   int32_t Pending() { return m_Ring.Pending(); }
 
-  // -1 closed; 1..9 open with the reader thread running; 0 the thread has
-  // ended after being told to stop; minus the port number when the thread
-  // failed to begin. The owner tests m_nPort > 0 for "open".
+  // -1 closed; the port number (above 0) while open with the reader thread
+  // running (kept trying: whether its device is there or not); 0 the thread
+  // has ended after being told to stop; minus the port number when the
+  // thread failed to begin. The owner tests m_nPort > 0 for "open".
   std::atomic<int32_t> m_nPort{-1};
 
 private:
@@ -76,7 +83,9 @@ private:
   void ReleaseHandles();
 
   PortNames m_PortNames;
-  EPortFailure m_eFailure = EPortFailure::None;
+  std::atomic<EPortFailure> m_eFailure{EPortFailure::None};
+  std::atomic<bool> m_bConnected{false};
+  bool m_bKeepTrying = false;
   PortSourceFactory m_SourceFactory;
   std::unique_ptr<CPortSource> m_pSource;
   std::unique_ptr<CStopSignal> m_pStop;

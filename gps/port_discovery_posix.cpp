@@ -1,5 +1,5 @@
 // Looking for receivers under the device folder.
-#include "gps/port_discovery_posix.h"
+#include "gps/port_discovery.h"
 
 #include "gps/gpsd_source.h"
 
@@ -91,6 +91,8 @@ bool IsRealSerialPort(const fs::path& path) {
 }
 
 }  // namespace
+
+std::string tarnik::gps::PortIdentity(const std::string& strName) { return Canonical(strName); }
 
 std::string tarnik::gps::DescribePortName(const std::string& strName) {
   if (CGpsdSource::NamesGpsd(strName)) return "gpsd";

@@ -8,6 +8,15 @@ constexpr DWORD kQueueSize = 4096;
 constexpr DWORD kMaxBatch = 1023;
 constexpr DWORD kPurgeAll = PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR;
 
+// "COM12" exists only in the device namespace, and COM1 to COM9 are
+// there too; any other name (already "\\.\COMn", or a path) is opened as given.
+std::string DevicePath(std::string strName) {
+  const bool bComName = strName.size() > 3 && (strName[0] | 0x20) == 'c' && (strName[1] | 0x20) == 'o' &&
+                        (strName[2] | 0x20) == 'm' &&
+                        strName.find_first_not_of("0123456789", 3) == std::string::npos;
+  return bComName ? "\\\\.\\" + strName : strName;
+}
+
 HANDLE MakeEvent() { return CreateEventA(nullptr, TRUE, FALSE, nullptr); }
 
 void CloseIfSet(HANDLE& h) {
@@ -57,6 +66,14 @@ void ApplyLineSettings(DCB& dcb, const SLineSettings& line) {
   dcb.XoffLim = 100;
 }
 
+// A name that opens but has no line state is no communications port: so
+// Wine opens a port of its device map whose Unix device is missing.
+bool IsCommDevice(HANDLE hCom) {
+  DCB dcb = {};
+  dcb.DCBlength = sizeof dcb;
+  return GetCommState(hCom, &dcb) != FALSE;
+}
+
 void SetModemLines(HANDLE hCom, const DCB& dcb) {
   EscapeCommFunction(hCom, dcb.fDtrControl != DTR_CONTROL_DISABLE ? SETDTR : CLRDTR);
   EscapeCommFunction(hCom, dcb.fRtsControl != RTS_CONTROL_DISABLE ? SETRTS : CLRRTS);
@@ -80,7 +97,7 @@ EPortFailure tarnik::gps::FailureOfError(DWORD dwError) {
 }
 
 CSerialSource::CSerialSource(std::string strDevice, const SLineSettings& line)
-    : m_strDevice(std::move(strDevice)), m_Line(line) {}
+    : m_strDevice(DevicePath(std::move(strDevice))), m_Line(line) {}
 
 CSerialSource::~CSerialSource() {
   Shut();
@@ -93,13 +110,15 @@ EPortFailure CSerialSource::Connect() { return m_bOpened ? Reopen() : OpenFirst(
 
 // The line is set up as the owner asked, starting from what the port had;
 // the settings are kept for a reopen.
+// Until one succeeds, each Connect comes here again: the events are made
+// once, and a device that refused its settings is let go.
 EPortFailure CSerialSource::OpenFirst() {
-  m_ovRead.hEvent = MakeEvent();
+  if (m_ovRead.hEvent == nullptr) m_ovRead.hEvent = MakeEvent();
   if (m_ovRead.hEvent == nullptr) {
     m_nOpenCode = 1;
     return EPortFailure::Other;
   }
-  m_ovWrite.hEvent = MakeEvent();
+  if (m_ovWrite.hEvent == nullptr) m_ovWrite.hEvent = MakeEvent();
   if (m_ovWrite.hEvent == nullptr) {
     m_nOpenCode = 2;
     return EPortFailure::Other;
@@ -116,13 +135,20 @@ EPortFailure CSerialSource::OpenFirst() {
   PrepareQueues(hCom);
   DCB dcb = {};
   dcb.DCBlength = sizeof dcb;
-  GetCommState(hCom, &dcb);
+  // Without a line state the name opened no communications port.
+  if (!GetCommState(hCom, &dcb)) {
+    Shut();
+    m_nOpenCode = 3;
+    return EPortFailure::NoDevice;
+  }
   ApplyLineSettings(dcb, m_Line);
   if (!SetCommState(hCom, &dcb)) {
+    Shut();
     m_nOpenCode = 5;
     return EPortFailure::LineRefused;
   }
   if (!SetCommMask(hCom, EV_RXCHAR)) {
+    Shut();
     m_nOpenCode = 99;
     return EPortFailure::Other;
   }
@@ -135,6 +161,10 @@ EPortFailure CSerialSource::OpenFirst() {
 EPortFailure CSerialSource::Reopen() {
   const HANDLE hCom = OpenDevice(m_strDevice);
   if (hCom == INVALID_HANDLE_VALUE) return tarnik::gps::FailureOfError(GetLastError());
+  if (!IsCommDevice(hCom)) {
+    CloseHandle(hCom);
+    return EPortFailure::NoDevice;
+  }
   if (!ApplySettings(hCom)) {
     CloseHandle(hCom);
     return EPortFailure::LineRefused;

@@ -18,7 +18,7 @@ import time
 import unittest
 
 import gpsd_oracle
-from receiver import Receiver, map_ports
+from receiver import Receiver, listed_ports, map_ports
 from tarnik_session import REPO, Target
 
 TARGET = os.environ.get("TARNIK_TARGET", "linux")
@@ -27,7 +27,7 @@ WINE_RUN = os.environ.get("TARNIK_WINE_RUN", "")
 IS_WINDOWS = TARGET == "windows"
 # A receiver that moves: five 10-character locators, one 6-character one.
 MOVING_LOG = REPO / "tests" / "data" / "nmea" / "ntpsec-gpsd__humminbird-M37.log"
-COM_PORT = 5
+COM_PORT = 12
 # Long enough for Wine's start; the program itself answers within seconds.
 WAIT_S = 60
 TIMED_OUT = object()
@@ -120,6 +120,8 @@ class GpsReceiverTest(unittest.TestCase):
         cls.fixes = gpsd_oracle.fixes(cls.log)
         if IS_WINDOWS:
             map_ports(cls.target, {COM_PORT: cls.receiver.path})
+            # --port N counts the ports present, as the dialog's list does.
+            cls.list_number = listed_ports().index(f"COM{COM_PORT}") + 1
 
     @classmethod
     def tearDownClass(cls):
@@ -138,7 +140,7 @@ class GpsReceiverTest(unittest.TestCase):
 
     def start(self, *args, source=None, env=None):
         if source is None:
-            source = ["--port", str(COM_PORT)] if IS_WINDOWS else ["--device", self.receiver.path]
+            source = ["--port", str(self.list_number)] if IS_WINDOWS else ["--device", self.receiver.path]
         run = Run("gps", *source, *args, env=env)
         self.runs.append(run)
         return run
@@ -157,6 +159,12 @@ class GpsReceiverTest(unittest.TestCase):
         expected = locator_of(*self.fixes[-1], 6)
         self.assertEqual(locator_changes(self.fixes, 6), [expected], "the log should stay in one square")
         # Under Wine the device by its name; the other tests give its number.
+        if IS_WINDOWS:
+            for name in (r"\\.\COM%d" % COM_PORT, "com%d" % COM_PORT):
+                with self.subTest(device=name):
+                    run = self.start(source=["--device", name])
+                    self.assertTrue(self.send_until_answered(run, self.log).endswith(" " + expected))
+                    self.assertEqual(run.finish()[0], 0)
         run = self.start("--json", source=["--device", "COM%d" % COM_PORT] if IS_WINDOWS else None)
         line = self.send_until_answered(run, self.log)
         rc, rest, err = run.finish()

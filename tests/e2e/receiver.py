@@ -11,6 +11,7 @@ import tty
 from tarnik_session import WINEPREFIX
 
 PORTS_KEY = r"HKLM\Software\Wine\Ports"
+SERIALCOMM_KEY = r"HKLM\HARDWARE\DEVICEMAP\SERIALCOMM"
 
 
 class Receiver:
@@ -35,11 +36,27 @@ class Receiver:
                 pass
 
 
-def _wine(*args):
+def _wine(*args, capture=False):
     env = dict(os.environ, WINEPREFIX=WINEPREFIX, WINEARCH="win32", WINEDEBUG="-all")
-    subprocess.run(["wine", *args], env=env, check=False,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return env
+    done = subprocess.run(["wine", *args], env=env, check=False, stdin=subprocess.DEVNULL,
+                          stdout=subprocess.PIPE if capture else subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    return done.stdout.decode("latin-1") if capture else env
+
+
+def listed_ports():
+    """The COM ports Wine lists as present (SERIALCOMM), in number order."""
+    names = {line.split()[-1].upper() for line in _wine("reg", "query", SERIALCOMM_KEY, capture=True)
+             .splitlines() if "REG_SZ" in line}
+    return sorted(names, key=lambda name: int(name[3:]))
+
+
+def port_index(target, items, n):
+    """The list index that opens COMn: n natively, under Wine the entry that
+    names COMn (the list offers only the ports present)."""
+    if not target.is_windows:
+        return n
+    return next(i for i, item in enumerate(items) if item.split()[1:2] == [f"COM{n}"])
 
 
 def map_ports(target, ports):

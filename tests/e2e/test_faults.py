@@ -181,9 +181,9 @@ class ReceiverFaultTest(FaultTest):
         self.write_profile(OLD_PROFILE)
 
     def write_profile(self, text):
-        if not self.target.is_windows:
-            text += "[Ports]\n" + "".join(f"COM{n}={p}\n" for n, p in self.ports.items())
-        self.target.write_profile(text)
+        # The ports named by the user, so that choosing one writes nothing.
+        names = {n: f"COM{n}" if self.target.is_windows else p for n, p in self.ports.items()}
+        self.target.write_profile(text + "[Ports]\n" + "".join(f"COM{n}={p}\n" for n, p in names.items()))
 
     def open_port(self, s, port=1):
         s.run(f"select 1015 {port}")
@@ -240,27 +240,31 @@ class ReceiverFaultTest(FaultTest):
         self.assertEqual(self.target.profile_value("GPS", "Com"), "2")
 
     @unittest.skipIf(IS_WINDOWS, "Wine lets two of its processes open one serial port")
-    def test_port_held_by_another_program(self):
+    def test_port_held_by_another_program_stays_chosen_until_it_is_free(self):
         holder = self.start()
         self.open_port(holder)
         s = self.start()
         s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "0")
-        self.assertEqual(s.ask("enabled 1017"), "0")
+        self.assertEqual(s.ask("sel 1015"), "1")
         self.assertEqual(s.ask("text 1016"), "In use: pick gpsd")
         rc, _ = s.close()
         self.assertEqual(rc, 0)
-        self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
-        # The stored port cannot open at the next start either.
-        self.write_profile(OLD_PROFILE.replace("Com=0", "Com=1"))
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "1")
+        # At the next start too; once the holder lets go, the port opens.
         s = self.start()
-        self.assertEqual(s.ask("sel 1015"), "0")
-        self.assertEqual(s.ask("enabled 1017"), "0")
+        self.assertEqual(s.ask("sel 1015"), "1")
         self.assertEqual(s.ask("text 1016"), "In use: pick gpsd")
+        holder.kill()
+        for _ in range(40):
+            self.receiver.write(GGA)
+            if s.run(f"wait-bytes {len(GGA)}") == []:
+                break
+        s.run("tick")
+        self.send(s, GGA)
+        self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
         rc, _ = s.close()
         self.assertEqual(rc, 0)
-        self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
-        holder.kill()
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "1")
 
 
 if __name__ == "__main__":

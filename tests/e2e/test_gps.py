@@ -6,7 +6,7 @@ import unittest
 
 import gpsd_oracle
 import receiver_log
-from receiver import Receiver, map_ports
+from receiver import Receiver, map_ports, port_index
 from tarnik_session import REPO, Session, Target
 
 NMEA_LOGS = REPO / "tests" / "data" / "nmea"
@@ -25,8 +25,8 @@ class GpsTest(unittest.TestCase):
         cls.target = Target()
         cls.receivers = {n: Receiver() for n in cls.ports}
         cls.mapping = {n: r.path for n, r in cls.receivers.items()}
-        # The missing port points nowhere (under Wine: it stays unmapped).
-        cls.mapping[MISSING_PORT] = None if cls.target.is_windows else "/nonexistent/tty-of-tarnik"
+        # The missing port points nowhere; Wine lists it all the same.
+        cls.mapping[MISSING_PORT] = "/nonexistent/tty-of-tarnik"
         if cls.target.is_windows:
             map_ports(cls.target, cls.mapping)
 
@@ -35,7 +35,7 @@ class GpsTest(unittest.TestCase):
         for r in cls.receivers.values():
             r.close()
         if cls.target.is_windows:
-            map_ports(cls.target, {n: None for n in cls.ports})
+            map_ports(cls.target, {n: None for n in cls.mapping})
 
     def setUp(self):
         self.reset_profile()
@@ -116,16 +116,18 @@ class FixTest(GpsTest):
         self.assertNotEqual(s.ask("text 1003"), "")
         s.close()
 
-    def test_failed_open_returns_to_no_port_and_stores_zero(self):
+    def test_port_that_will_not_open_stays_chosen_and_says_why(self):
         s = self.start()
-        s.run(f"select 1015 {MISSING_PORT}")
-        self.assertEqual(s.ask("sel 1015"), "0")
-        self.assertEqual(s.ask("enabled 1017"), "0")
-        # The reason stands in the fix line.
+        missing = port_index(self.target, s.ask("items 1015").split("|"), MISSING_PORT)
+        s.run(f"select 1015 {missing}")
+        self.assertEqual(s.ask("sel 1015"), str(missing))
         self.assertEqual(s.texts("1016", "1019"), ["No such device", ""])
+        # Tried again and again, it says why, never "No data".
+        s.run("tick 6")
+        self.assertEqual(s.ask("text 1016"), "No such device")
         rc, _ = s.close()
         self.assertEqual(rc, 0)
-        self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
+        self.assertEqual(self.target.profile_value("GPS", "Com"), str(missing))
 
     def test_silent_port_says_no_data_until_bytes_come(self):
         s = self.start()

@@ -2,6 +2,7 @@
 import unittest
 
 import resource_script
+from receiver import listed_ports
 from tarnik_session import ENGLISH, RUSSIAN, Session, Target
 
 MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
@@ -34,6 +35,12 @@ class DialogTest(unittest.TestCase):
         self.assertEqual(rc, 0, rest)
         return rest
 
+    def port_items(self):
+        """Windows offers the COM ports present (this machine's, under Wine),
+        else the template's Com1 to Com9."""
+        listed = listed_ports() if self.target.is_windows else []
+        return [f"Com{n} {name}" for n, name in enumerate(listed, 1)] or [f"Com{n}" for n in range(1, 10)]
+
     def checks(self, s, ids):
         return [s.ask(f"checked {i}") for i in ids]
 
@@ -46,7 +53,7 @@ class StartTest(DialogTest):
         self.assertEqual(s.ask("text 1002"), "JJ00AA")
         self.assertEqual(s.texts(*RESULTS), ["", ""])
         self.assertEqual(s.ask("sel 1015"), "0")
-        self.assertEqual(s.ask("items 1015"), "None|Com1|Com2|Com3|Com4|Com5|Com6|Com7|Com8|Com9")
+        self.assertEqual(s.ask("items 1015"), "|".join(["None", *self.port_items()]))
         self.assertEqual(s.ask("enabled 1017"), "0")
         self.assertEqual(s.ask("checked 1017"), "0")
         self.assertTrue(s.ask("profile").lower().endswith("tarnik.ini"))
@@ -59,7 +66,7 @@ class StartTest(DialogTest):
 
     def test_russian_template_and_port_list(self):
         s = self.start("[Interface]\nLanguage=1\n", RUSSIAN)
-        self.assertEqual(s.ask("items 1015"), "-|Com1|Com2|Com3|Com4|Com5|Com6|Com7|Com8|Com9")
+        self.assertEqual(s.ask("items 1015"), "|".join(["-", *self.port_items()]))
         self.assertEqual(s.ask("text 1005"), "Вост.")
         self.assertEqual(s.ask("text 1017"), "Use GPS target")
         self.close(s)

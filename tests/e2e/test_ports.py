@@ -15,7 +15,7 @@ import time
 import unittest
 
 import gpsd_oracle
-from receiver import Receiver, map_ports
+from receiver import Receiver, listed_ports, map_ports, port_index
 from tarnik_session import REPO, TARGET, Session, Target
 
 MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
@@ -99,6 +99,18 @@ class PortsTest(unittest.TestCase):
         self.assertEqual(s.run(f"wait-bytes {len(data)}"), [])
         s.run("tick")
 
+    def send_until_read(self, s, receiver, data):
+        """Sends `data` until the reader has the device (what comes before is
+        flushed by its open), then once more in full."""
+        for _ in range(40):
+            receiver.write(data)
+            if s.run(f"wait-bytes {len(data)}") == []:
+                break
+        else:
+            self.fail("the reader never opened the device")
+        s.run("tick")
+        self.send(s, receiver, data)
+
     def listening_gpsd_probe(self):
         """Something that accepts on a port of our own, as gpsd would."""
         server = socket.socket()
@@ -160,7 +172,8 @@ class DiscoveryTest(PortsTest):
         s.run("select 1015 3")
         self.assertEqual(s.ask("sel 1015"), "3")
         s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "0")
+        self.assertEqual(s.ask("sel 1015"), "1")
+        self.assertEqual(s.ask("text 1016"), "No such device")
         self.assertEqual(s.close()[0], 0)
         self.assertEqual(self.target.profile_value("Ports", "COM1"), "/nonexistent/tty-of-mine")
         self.assertEqual(self.target.profile_value("Ports", "COM3"), mine.path)
@@ -177,7 +190,7 @@ class ReasonTest(PortsTest):
         self.target.write_profile(f"[Ports]\nCOM1={gps.path}\n")
         s = self.start(as_nobody=True)
         s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "0")
+        self.assertEqual(s.ask("sel 1015"), "1")
         self.assertEqual(s.ask("text 1016"), "In use: pick gpsd")
         s.close()
 
@@ -189,7 +202,7 @@ class ReasonTest(PortsTest):
         self.target.write_profile(f"[Ports]\nCOM1={gps.path}\n")
         s = self.start(as_nobody=True)
         s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "0")
+        self.assertEqual(s.ask("sel 1015"), "1")
         self.assertEqual(s.ask("text 1016"), "No access: dialout")
         s.close()
 
@@ -225,6 +238,43 @@ class HotPlugTest(PortsTest):
         self.send(s, second, GGA_ELSEWHERE)
         self.assertEqual(s.texts(*MY_DMS), ELSEWHERE_DMS)
         self.assertEqual(s.ask("sel 1015"), "1")
+        self.assertEqual(s.close()[0], 0)
+
+
+class AbsentDeviceTest(PortsTest):
+    def test_receiver_absent_at_start_stays_chosen_and_is_opened_once_plugged_in(self):
+        device = self.tree / "ttyACM0"
+        self.target.write_profile(f"[GPS]\nCom=1\n[Ports]\nCOM1={device}\n")
+        s = self.start()
+        self.assertEqual(s.ask("sel 1015"), "1")
+        self.assertEqual(s.ask("text 1016"), "No such device")
+        s.run("tick 6")
+        self.assertEqual(s.ask("text 1016"), "No such device")
+        gps = self.receiver()
+        self.link("ttyACM0", gps.path)
+        self.send_until_read(s, gps, GGA)
+        self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
+        self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        self.assertEqual(s.close()[0], 0)
+        self.assertEqual(self.target.profile_value("GPS", "Com"), "1")
+        self.assertEqual(self.target.profile_value("Ports", "COM1"), str(device))
+
+    def test_down_on_the_closed_list_passes_a_failing_port_to_the_next(self):
+        gps = self.receiver()
+        self.target.write_profile(f"[Ports]\nCOM1=/nonexistent/tty-of-mine\nCOM2={gps.path}\n")
+        s = self.start()
+        s.run("down 1015")
+        self.assertEqual(s.ask("sel 1015"), "1")
+        self.assertEqual(s.ask("text 1016"), "No such device")
+        s.run("down 1015")
+        self.assertEqual(s.ask("sel 1015"), "2")
+        self.send_until_read(s, gps, GGA)
+        self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
+        reached = []
+        for _ in range(8):
+            s.run("down 1015")
+            reached.append(s.ask("sel 1015"))
+        self.assertEqual(reached, [str(n) for n in range(3, 10)] + ["9"])
         self.assertEqual(s.close()[0], 0)
 
 
@@ -304,8 +354,9 @@ class WindowsHotPlugTest(unittest.TestCase):
         self.target.write_profile(None)
         s = Session(self.target)
         try:
-            s.run(f"select 1015 {self.PORT}")
-            self.assertEqual(s.ask("sel 1015"), str(self.PORT))
+            index = port_index(self.target, s.ask("items 1015").split("|"), self.PORT)
+            s.run(f"select 1015 {index}")
+            self.assertEqual(s.ask("sel 1015"), str(index))
             data = "first\r\n" + GGA
             self.first.write(data)
             self.assertEqual(s.run(f"wait-bytes {len(data)}"), [])
@@ -325,6 +376,128 @@ class WindowsHotPlugTest(unittest.TestCase):
         finally:
             s.kill()
             self.target.write_profile(None)
+
+
+@unittest.skipIf(TARGET != "windows", "the Windows build's COM ports under Wine")
+class WindowsComPortsTest(unittest.TestCase):
+    """COM3 and COM12 mapped in Wine's registry to links that the test points
+    at terminals or takes away: receivers plugged in and pulled out."""
+    PORTS = (3, 12)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.target = Target()
+        cls.folder = tempfile.TemporaryDirectory(prefix="tarnik-com-")
+        cls.links = {n: pathlib.Path(cls.folder.name) / f"ttyCOM{n}" for n in cls.PORTS}
+        cls.receivers = {n: Receiver() for n in cls.PORTS}
+        map_ports(cls.target, {n: str(link) for n, link in cls.links.items()})
+        cls.listed = listed_ports()
+
+    @classmethod
+    def tearDownClass(cls):
+        map_ports(cls.target, {n: None for n in cls.PORTS})
+        for r in cls.receivers.values():
+            r.close()
+        cls.folder.cleanup()
+
+    def setUp(self):
+        self.target.write_profile(None)
+        self.sessions = []
+        for n in self.PORTS:
+            self.plug(n)
+
+    def tearDown(self):
+        for s in self.sessions:
+            s.kill()
+        self.target.write_profile(None)
+
+    def plug(self, n, present=True):
+        link = self.links[n]
+        if link.is_symlink():
+            link.unlink()
+        if present:
+            link.symlink_to(self.receivers[n].path)
+
+    def start(self):
+        s = Session(self.target)
+        self.sessions.append(s)
+        return s
+
+    def index_of(self, name):
+        return self.listed.index(name) + 1
+
+    def fix_from(self, s, n, data=GGA, dms=GGA_DMS):
+        """COMn's receiver sends until the dialog has the port, then a fix."""
+        receiver = self.receivers[n]
+        for _ in range(40):
+            receiver.write(data)
+            if s.run(f"wait-bytes {len(data)}") == []:
+                break
+        else:
+            self.fail(f"COM{n} never opened")
+        s.run("tick")
+        receiver.write(data)
+        self.assertEqual(s.run(f"wait-bytes {len(data)}"), [])
+        s.run("tick")
+        self.assertEqual(s.texts(*MY_DMS), dms)
+
+    def test_list_offers_the_ports_present_and_com12_is_kept_by_name(self):
+        self.assertIn("COM3", self.listed)
+        self.assertIn("COM12", self.listed)
+        s = self.start()
+        self.assertEqual(s.ask("items 1015").split("|"),
+                         ["None"] + [f"Com{i} {name}" for i, name in enumerate(self.listed, 1)])
+        com12 = self.index_of("COM12")
+        s.run(f"select 1015 {com12}")
+        self.fix_from(s, 12)
+        self.assertEqual(s.close()[0], 0)
+        self.assertEqual(self.target.profile_value("GPS", "Com"), str(com12))
+        self.assertEqual(self.target.profile_value("Ports", f"COM{com12}"), "COM12")
+
+        s = self.start()
+        self.assertEqual(s.ask("sel 1015"), str(com12))
+        self.fix_from(s, 12, GGA_ELSEWHERE, ELSEWHERE_DMS)
+        self.assertEqual(s.close()[0], 0)
+
+    def test_com12_absent_at_start_stays_chosen_and_opens_once_plugged_in(self):
+        com12 = self.index_of("COM12")
+        self.target.write_profile(f"[GPS]\nCom={com12}\n[Ports]\nCOM{com12}=COM12\n")
+        self.plug(12, present=False)
+        s = self.start()
+        self.assertEqual(s.ask("sel 1015"), str(com12))
+        self.assertEqual(s.ask("text 1016"), "No such device")
+        s.run("tick 6")
+        self.assertEqual(s.ask("text 1016"), "No such device")
+        self.plug(12)
+        self.fix_from(s, 12)
+        self.assertEqual(s.close()[0], 0)
+        self.assertEqual(self.target.profile_value("GPS", "Com"), str(com12))
+
+    def test_stored_number_without_an_entry_still_opens_that_com_port(self):
+        # As an earlier build stored COM3; the ports present take the other numbers.
+        self.target.write_profile("[GPS]\nCom=3\n")
+        s = self.start()
+        self.assertEqual(s.ask("sel 1015"), "3")
+        items = s.ask("items 1015").split("|")
+        self.assertEqual(items[3], "Com3 COM3")
+        self.assertEqual(sorted(item.split()[1] for item in items[1:]), sorted(self.listed))
+        self.fix_from(s, 3)
+        self.assertEqual(s.close()[0], 0)
+
+    def test_down_on_the_closed_list_reaches_every_port_while_com3_fails(self):
+        self.plug(3, present=False)
+        s = self.start()
+        reached = []
+        for _ in range(len(self.listed)):
+            s.run("down 1015")
+            reached.append(int(s.ask("sel 1015")))
+            if reached[-1] == self.index_of("COM3"):
+                self.assertEqual(s.ask("text 1016"), "No such device")
+        self.assertEqual(reached, list(range(1, len(self.listed) + 1)))
+        # The highest number comes last: COM12, reached past COM3, reads.
+        self.assertEqual(reached[-1], self.index_of("COM12"))
+        self.fix_from(s, 12)
+        self.assertEqual(s.close()[0], 0)
 
 
 if __name__ == "__main__":

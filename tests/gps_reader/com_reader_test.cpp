@@ -102,6 +102,36 @@ TEST(ComReaderSource, LostDeviceIsConnectedAgainUntilItAnswers) {
   EXPECT_FALSE(pScript->bAlive);
 }
 
+// Kept trying, a port whose device will not open at Open stays open with
+// its code and reason, is connected again until the device answers (the
+// reason following each attempt), then reads; Close ends it either way.
+TEST(ComReaderSource, KeptTryingPortWaitsForItsDevice) {
+  CComReader reader;
+  reader.KeepTrying(true);
+  const auto pScript = InstallScriptedSource(reader);
+  pScript->connectResults = {EPortFailure::NoDevice, EPortFailure::NoDevice, EPortFailure::InUse};
+  EXPECT_EQ(reader.Open(12, 4800, 8, 0, 0, 0, 0, 0), 3);
+  EXPECT_EQ(reader.m_nPort, 12);
+  EXPECT_EQ(reader.Failure(), EPortFailure::NoDevice);
+  EXPECT_FALSE(reader.Connected());
+  ASSERT_TRUE(pScript->WaitFor([](const SSourceScript& s) { return s.nConnects >= 3; }));
+  pScript->Queue("arrived");
+  EXPECT_EQ(ReadBytes(reader, 7), "arrived");
+  EXPECT_EQ(pScript->nConnects, 4);
+  EXPECT_TRUE(reader.Connected());
+  EXPECT_EQ(reader.Failure(), EPortFailure::None);
+  EXPECT_EQ(reader.Close(), 0);
+  EXPECT_FALSE(pScript->bAlive);
+
+  pScript->connectResults.assign(1000, EPortFailure::NoPermission);
+  EXPECT_EQ(reader.Open(2, 4800, 8, 0, 0, 0, 0, 0), 3);
+  ASSERT_TRUE(pScript->WaitFor([](const SSourceScript& s) { return s.nConnects >= 7; }));
+  EXPECT_EQ(reader.Failure(), EPortFailure::NoPermission);
+  EXPECT_EQ(reader.Close(), 0);
+  EXPECT_EQ(reader.m_nPort, -1);
+  EXPECT_FALSE(pScript->bAlive);
+}
+
 // Each Open makes a new source and starts from an empty ring.
 TEST(ComReaderSource, ReopenStartsAfresh) {
   CComReader reader;

@@ -2,7 +2,7 @@
 // test's own, the reasons a terminal does not open, and the names the port
 // list shows.
 #include "gps/com_reader.h"
-#include "gps/port_discovery_posix.h"
+#include "gps/port_discovery.h"
 #include "reader_helpers.h"
 
 #include "posix_test_support.h"

@@ -2,7 +2,7 @@
 // list gives them when the profile names none.
 #include "tools/cli/gps_receiver.h"
 
-#include "gps/port_discovery_posix.h"
+#include "gps/port_discovery.h"
 
 namespace tarnik::cli {
 

@@ -35,6 +35,7 @@ const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
       {"type", &ScriptCommands::Type},
       {"click", &ScriptCommands::Click},
       {"select", &ScriptCommands::Select},
+      {"down", &ScriptCommands::Down},
       {"tick", &ScriptCommands::Tick},
       {"syscmd", &ScriptCommands::SysCommand},
       {"text", &ScriptCommands::Text},
@@ -102,6 +103,17 @@ ScriptCommands::Lines ScriptCommands::Select(const Args& args) {
   ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(*index), 0);
   ::SendMessageA(m_hDialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(::GetDlgCtrlID(control)), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(control));
+  return {};
+}
+
+// The Down key on the focused control, as the keyboard gives it: a closed
+// list moves to its next item and tells the dialog itself.
+ScriptCommands::Lines ScriptCommands::Down(const Args& args) {
+  const HWND control = Control(args.word);
+  if (control == nullptr) return NoControl(args.word);
+  ::SetFocus(control);
+  ::SendMessageA(control, WM_KEYDOWN, VK_DOWN, 0);
+  ::SendMessageA(control, WM_KEYUP, VK_DOWN, 0);
   return {};
 }
 

@@ -48,6 +48,7 @@ private:
   Lines Type(const Args& args);
   Lines Click(const Args& args);
   Lines Select(const Args& args);
+  Lines Down(const Args& args);
   Lines Tick(const Args& args);
   Lines SysCommand(const Args& args);
   Lines Text(const Args& args);
