@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gps/com_reader.h"
+#include "gps/line_cutter.h"
 #include "gps/nmea_interpreter.h"
 #include "locator/dms.h"
 #include "locator/locator.h"
@@ -68,7 +69,7 @@ public:
   CComReader m_Com;
   CProfileInt m_ComSetting;
   CProfileInt m_Russian;
-  CString m_strLine;
+  CLineCutter m_LineCutter;
   CString m_strUtc;
   int m_nLines = 0;
   int m_nFixAge = 0;
@@ -149,6 +150,8 @@ private:
 
   void AddSystemMenuEntries();
   bool OpenPort(int port);
+  // The device a port number opens.
+  std::string PortName(int port) const;
   void OpenStoredPort();
   void PreparePorts();
   void LabelPortList(int count, const std::vector<std::string>& labels);

@@ -2,20 +2,13 @@
 // the one-second drain into lines, and the "Use GPS target" check box.
 #include "app/tarnik_dlg.h"
 
-#include <algorithm>
-#include <array>
+#include <string>
 #include <string_view>
 
 namespace {
 
 // The line settings the receiver speaks: 4800 baud, 8N1, no flow control.
-constexpr int32_t kBaud = 4800;
-constexpr int32_t kByteSize = 8;
-
-// A line this long is already past what the interpreter takes (199
-// characters), so bytes beyond it are dropped instead of growing memory
-// while a stream sends no line end.
-constexpr int kMaxLineLength = 200;
+constexpr SLineSettings kReceiverLine{4800, 8, 0, 0, 0, 0, 0};
 
 }  // namespace
 
@@ -23,9 +16,9 @@ bool CTarnikDlg::OpenPort(int port) {
   m_nQuietTicks = 0;
   m_bNoDataShown = false;
   m_bReasonShown = false;
-  m_Com.Open(port, kBaud, kByteSize, 0, 0, 0, 0, 0);
+  m_Com.Open(PortName(port), kReceiverLine);
   // The reader runs, device or not (it keeps trying): the port is chosen.
-  return m_Com.m_nPort > 0;
+  return m_Com.IsOpen();
 }
 
 // A port whose device will not open stays chosen, at start and when picked,
@@ -72,20 +65,10 @@ void CTarnikDlg::OnTimer(UINT_PTR id) {
   // After the fix has aged, so that a silent port's "No data" is what stays.
   NoteReceiving();
   if (m_ComSetting.m_nValue > 0) {
-    // Lines are cut in a buffer of the loop's own, since an append per byte
-    // costs as much as interpreting; a line the tick cuts off waits in m_strLine.
-    std::array<char, kMaxLineLength> line;
-    std::size_t length = std::min<std::size_t>(m_strLine.GetLength(), line.size());
-    std::copy_n(m_strLine.GetString(), length, line.data());
-    for (int byte = m_Com.ReadByte(); byte != -1; byte = m_Com.ReadByte()) {
-      if (byte == '\r' || byte == '\n') {
-        if (length != 0) InterpretLine(std::string_view(line.data(), length));
-        length = 0;
-      } else if (length < line.size()) {
-        line[length++] = static_cast<char>(byte);
-      }
-    }
-    m_strLine = CString(line.data(), static_cast<int>(length));
+    // A line the tick cuts off waits in the cutter for the next one.
+    std::string received;
+    m_Com.Drain(received);
+    m_LineCutter.Cut(received, [this](std::string_view line) { InterpretLine(line); });
   }
   if (m_bNewFix) ShowMyQth();
   CLangDialog::OnTimer(id);

@@ -72,16 +72,18 @@ void CTarnikDlg::PreparePorts() {
     m_bPortFound[port] = true;
     last = port;
   }
-  m_Com.SetPortNames([this](int32_t port) {
-    return port >= 1 && port < static_cast<int32_t>(m_strPortNames.size()) ? m_strPortNames[port]
-                                                                           : std::string();
-  });
   // Where the list shows what is present, a stored choice keeps its place
   // even while its device is away; with nothing found the template's
   // numbers stay.
   int count = kTemplatePorts;
   if (kListsPresentPorts && !found.empty()) count = std::min(kMostPorts, std::max(last, stored));
   LabelPortList(count, labels);
+}
+
+std::string CTarnikDlg::PortName(int port) const {
+  if (port >= 1 && port < static_cast<int>(m_strPortNames.size()) && !m_strPortNames[port].empty())
+    return m_strPortNames[port];
+  return tarnik::gps::PlatformPortName(port);
 }
 
 // "Com2 u-blox 7 (ttyACM0)", "Com2 COM12 u-blox GNSS receiver": the
@@ -128,6 +130,9 @@ void CTarnikDlg::ShowPortFailure(EPortFailure failure) {
       break;
     case EPortFailure::NoDevice:
       id = IDS_PORT_NO_DEVICE;
+      break;
+    case EPortFailure::NoThread:
+      id = IDS_PORT_NO_THREAD;
       break;
     default:
       break;

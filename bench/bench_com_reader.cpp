@@ -21,7 +21,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int32_t kPort = 5;
+constexpr SLineSettings kLine{4800, 8, 0, 0, 0, 0, 0};
 constexpr int kBytesPerSecond = 480;  // 4800 baud, 10 bits a character
 constexpr int kChunk = 4;             // what a UART's FIFO typically hands over at once
 
@@ -67,10 +67,9 @@ struct BenchPty {
   }
 };
 
-int32_t DrainLikeTheDialog(CComReader& reader) {
-  int32_t nCount = 0;
-  while (reader.ReadByte() >= 0) ++nCount;
-  return nCount;
+std::size_t DrainLikeTheDialog(CComReader& reader) {
+  std::string strReceived;
+  return reader.Drain(strReceived);
 }
 
 void BM_ReaderCpuWhileStreaming(benchmark::State& state) {
@@ -79,8 +78,7 @@ void BM_ReaderCpuWhileStreaming(benchmark::State& state) {
   for (auto _ : state) {
     BenchPty pty;
     CComReader reader;
-    reader.SetPortNames([&pty](int32_t) { return pty.strPath; });
-    if (pty.hMaster < 0 || reader.Open(kPort, 4800, 8, 0, 0, 0, 0, 0) != 0) {
+    if (pty.hMaster < 0 || reader.Open(pty.strPath, kLine) != EPortFailure::None) {
       state.SkipWithError("no pseudo-terminal");
       return;
     }
@@ -99,13 +97,13 @@ void BM_ReaderCpuWhileStreaming(benchmark::State& state) {
       nSent += write(pty.hMaster, strChunk.data(), strChunk.size());
       nextChunk += chunkPeriod;
       if (Clock::now() >= nextDrain) {
-        nReceived += DrainLikeTheDialog(reader);
+        nReceived += static_cast<int64_t>(DrainLikeTheDialog(reader));
         nextDrain += std::chrono::seconds(1);
       }
       std::this_thread::sleep_until(nextChunk);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    nReceived += DrainLikeTheDialog(reader);
+    nReceived += static_cast<int64_t>(DrainLikeTheDialog(reader));
     const double dSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     const double dCpu = OtherThreadsCpuSeconds() - dCpuBefore;
     reader.Close();
@@ -123,8 +121,7 @@ void BM_ReaderAfterReceiverGone(benchmark::State& state) {
   for (auto _ : state) {
     BenchPty pty;
     CComReader reader;
-    reader.SetPortNames([&pty](int32_t) { return pty.strPath; });
-    if (pty.hMaster < 0 || reader.Open(kPort, 4800, 8, 0, 0, 0, 0, 0) != 0) {
+    if (pty.hMaster < 0 || reader.Open(pty.strPath, kLine) != EPortFailure::None) {
       state.SkipWithError("no pseudo-terminal");
       return;
     }
@@ -136,9 +133,9 @@ void BM_ReaderAfterReceiverGone(benchmark::State& state) {
     const double dCpu = OtherThreadsCpuSeconds() - dCpuBefore;
 
     const auto closeStart = Clock::now();
-    const int32_t nClosed = reader.Close();
+    const bool bClosed = reader.Close();
     const double dCloseMs = std::chrono::duration<double, std::milli>(Clock::now() - closeStart).count();
-    if (nClosed != 0) state.SkipWithError("Close failed");
+    if (!bClosed) state.SkipWithError("Close failed");
 
     state.SetIterationTime(dSeconds);
     state.counters["reader_cpu_pct"] = 100.0 * dCpu / dSeconds;

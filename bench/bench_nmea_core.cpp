@@ -2,6 +2,7 @@
 // receiver logs in the tree, cut at CR/LF as the dialog cuts them. The lines
 // are cut once before timing, so only the interpreter is measured.
 #include "bench/receiver_logs.h"
+#include "gps/line_cutter.h"
 #include "gps/nmea_interpreter.h"
 
 #include <benchmark/benchmark.h>
@@ -12,15 +13,11 @@
 
 namespace {
 
+// One chunk: every line handed out lies in bytes itself.
 std::vector<std::string_view> CutLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= bytes.size(); ++i) {
-    if (i == bytes.size() || bytes[i] == '\r' || bytes[i] == '\n') {
-      if (i > start) lines.push_back(bytes.substr(start, i - start));
-      start = i + 1;
-    }
-  }
+  CLineCutter cutter;
+  cutter.Cut(bytes, [&](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 

@@ -19,7 +19,7 @@ void Require(bool holds, const char* what) {
 
 std::string Drain(CReceiveRing& ring) {
   std::string out;
-  for (int32_t byte = ring.ReadByte(); byte != -1; byte = ring.ReadByte()) out += static_cast<char>(byte);
+  ring.Drain(out);
   return out;
 }
 

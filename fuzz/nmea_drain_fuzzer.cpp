@@ -33,7 +33,7 @@ void OpenPortOnce(CTarnikDlg& dialog) {
   dialog.m_ComPort.SetCurSel(1);
   dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COM_PORT, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(dialog.m_ComPort.GetSafeHwnd()));
-  Require(dialog.m_Com.m_nPort == 1, "the port did not open");
+  Require(dialog.m_Com.IsOpen(), "the port did not open");
 }
 
 void SetUseGpsTarget(CTarnikDlg& dialog, bool on) {
@@ -46,7 +46,7 @@ void CheckAfterTick(CTarnikDlg& dialog, bool finiteExpected) {
   CheckDialog(dialog, finiteExpected);
   CheckWrittenLocator(dialog, IDC_MY_LOCATOR);
   CheckWrittenLocator(dialog, IDC_TARGET_LOCATOR);
-  Require(static_cast<std::size_t>(dialog.m_strLine.GetLength()) <= kMaxLine, "the pending line grows");
+  Require(dialog.m_LineCutter.Unfinished().size() <= kMaxLine, "the pending line grows");
   for (const SideControls* side : {&kMySide, &kTargetSide}) {
     for (const int id : side->dms) {
       const std::string text = WindowText(*dialog.GetDlgItem(id));

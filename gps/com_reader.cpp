@@ -15,65 +15,56 @@ CComReader::CComReader() = default;
 
 CComReader::~CComReader() { Close(); }
 
-int32_t CComReader::Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_t nParity, int32_t nStopBits,
-                         int32_t nDtrMode, int32_t nRtsMode, int32_t nXonXoff) {
-  if (m_nPort > 0) Close();
-  ReleaseHandles();
+EPortFailure CComReader::Open(const std::string& strName, const SLineSettings& line) {
+  Close();
   m_Ring.Reset();
-  m_nPort = -1;
   m_eFailure = EPortFailure::Other;
 
   m_pStop = std::make_unique<CStopSignal>();
   if (!m_pStop->Valid()) {
     ReleaseHandles();
-    return 1;
+    return m_eFailure = EPortFailure::NoThread;
   }
-  if (nPort < 1) {
+  if (strName.empty()) {
     ReleaseHandles();
-    m_eFailure = EPortFailure::NoDevice;
-    return 3;
+    return m_eFailure = EPortFailure::NoDevice;
   }
-  const SLineSettings line{nBaud, nByteSize, nParity, nStopBits, nDtrMode, nRtsMode, nXonXoff};
-  const std::string strName = NameOfPort(nPort);
   m_pSource =
       m_SourceFactory ? m_SourceFactory(strName, line) : tarnik::gps::MakeStandardSource(strName, line);
   const EPortFailure eFailure = m_pSource ? m_pSource->Connect() : EPortFailure::NoDevice;
   m_eFailure = eFailure;
-  const int32_t nCode = eFailure == EPortFailure::None ? 0 : m_pSource ? m_pSource->OpenCode(eFailure) : 3;
-  if (nCode != 0 && !(m_bKeepTrying && m_pSource)) {
+  // Without the events to wait on, kept trying would never read.
+  const bool bKeep = m_bKeepTrying && m_pSource && eFailure != EPortFailure::NoThread;
+  if (eFailure != EPortFailure::None && !bKeep) {
     ReleaseHandles();
-    return nCode;
+    return eFailure;
   }
-  m_bConnected = nCode == 0;
+  m_bConnected = eFailure == EPortFailure::None;
 
-  m_nPort = nPort;
-  const int32_t nStarted = StartThread();
-  if (nStarted != 0) {
-    // After a thread that has given up at its start, minus the port
-    // number stays.
-    if (nStarted != 99) m_nPort = -1;
+  m_eState = EState::Running;
+  if (!StartThread()) {
+    m_eState = EState::Closed;
     ReleaseHandles();
-    m_eFailure = EPortFailure::Other;
     m_bConnected = false;
-    return nStarted;
+    return m_eFailure = EPortFailure::NoThread;
   }
-  return nCode;
+  return eFailure;
 }
 
-int32_t CComReader::Close() {
-  if (m_nPort <= 0) {
+bool CComReader::Close() {
+  if (m_eState != EState::Running) {
+    m_eState = EState::Closed;
     ReleaseHandles();
-    return 6;
+    return false;
   }
-  m_nPort = -1;
+  m_eState = EState::Closed;
   m_bConnected = false;
   m_pStop->Raise();
   m_pSource->Interrupt();
   StopThread();
   m_pSource->Quiesce();
   ReleaseHandles();
-  m_nPort = -1;
-  return 0;
+  return true;
 }
 
 void CComReader::ReleaseHandles() {
@@ -82,31 +73,21 @@ void CComReader::ReleaseHandles() {
   m_pStop.reset();
 }
 
-int32_t CComReader::ReadByte() {
-  if (m_pSource) m_pSource->BeforeReadByte(m_Ring);
-  return m_Ring.ReadByte();
-}
-
-std::string CComReader::NameOfPort(int32_t nPort) const {
-  std::string strName = m_PortNames ? m_PortNames(nPort) : std::string();
-  if (!strName.empty()) return strName;
-#ifdef _WIN32
-  return "COM" + std::to_string(nPort);
-#else
-  return "/dev/ttyS" + std::to_string(nPort - 1);
-#endif
+std::size_t CComReader::Drain(std::string& out) {
+  // Room for a full ring before the lock, so that no allocation happens
+  // while the reader thread may be waiting for it.
+  out.reserve(out.size() + CReceiveRing::kSize);
+  return m_Ring.Drain(out);
 }
 
 void CComReader::RunThread() {
   if (!m_pSource->BeginThread()) {
-    ReportThreadFailure();
-    m_nPort = -m_nPort;
+    m_eState = EState::FailedToBegin;
     m_Begun.set_value(false);
   } else {
     m_Begun.set_value(true);
     ReadLoop();
     m_pSource->EndThread();
-    m_nPort = 0;
   }
   m_bThreadEnded = true;
 }
@@ -115,7 +96,7 @@ void CComReader::RunThread() {
 // again every kReconnectPauseMs; every pause is a wait on the stop signal,
 // so the loop never spins and Close ends it at once.
 void CComReader::ReadLoop() {
-  while (m_nPort > 0) {
+  while (m_eState == EState::Running) {
     if (!m_bConnected) {
       if (m_pStop->Wait(kReconnectPauseMs)) return;
       const EPortFailure eFailure = m_pSource->Connect();

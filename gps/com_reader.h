@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -17,25 +16,17 @@
 #endif
 
 // One port, read by a thread of its own into a receive ring that the owner
-// drains byte by byte. A port's bytes come from a source chosen at Open by
-// the port's name: a serial device, or on Linux gpsd. Nothing is ever
-// written to a receiver.
+// drains once a tick. A port's bytes come from a source chosen at Open by
+// the port's name: a serial device path or Windows device name ("COM3"),
+// or on Linux "gpsd[:HOST[:PORT]]". Nothing is ever written to a receiver.
 //
-// Open returns 0 when the port is open, otherwise:
-//   1  the stop signal or the read event could not be made
-//   2  the write event could not be made      (Windows only)
-//   3  the port could not be opened: no such device, no permission, another
-//      program holds it, or no gpsd answers
-//   4  the reader thread could not be started
-//   5  the line settings were refused
-//   99 the event mask was refused, or the reader thread failed to begin
-// A failed Open releases everything it made, so the port is never left held;
-// Failure() then says why. A device that goes away while open is opened
-// again by the same name when it returns (gpsd: reconnected). With
-// KeepTrying(true), a device that will not open at Open is tried again in
-// the same way: Open returns its code, but the port counts as open and
-// Connected() tells when the device is there.
-// Close returns 0 when it closed the port and 6 when the reader was not open.
+// Open says why the port would not open, or None. A failed Open releases
+// everything it made, so the port is never left held; Failure() says the
+// same afterwards. A device that goes away while open is opened again by
+// the same name when it returns (gpsd: reconnected). With KeepTrying(true),
+// a device that will not open at Open is tried again in the same way: Open
+// returns why, but the reader is open and Connected() tells when the device
+// is there. Only a reader whose thread could not run is then not open.
 class CComReader {
 public:
   CComReader();
@@ -43,19 +34,17 @@ public:
   CComReader(const CComReader&) = delete;
   CComReader& operator=(const CComReader&) = delete;
 
-  // dtrMode and rtsMode: 0 off, 1 on, 2 handshake; parity and stopBits as
-  // in the Win32 DCB (0 none, 0 one stop bit).
-  int32_t Open(int32_t nPort, int32_t nBaud, int32_t nByteSize, int32_t nParity, int32_t nStopBits,
-               int32_t nDtrMode, int32_t nRtsMode, int32_t nXonXoff);
-  int32_t Close();
-  int32_t ReadByte();
+  EPortFailure Open(const std::string& strName, const SLineSettings& line);
+  // False when the reader was not open.
+  bool Close();
+  // Open, with the reader thread running (kept trying: device or not).
+  bool IsOpen() const { return m_eState == EState::Running; }
+  // Appends what has arrived since the last drain to out, under one lock;
+  // the count appended.
+  std::size_t Drain(std::string& out);
+  // Bytes received and not yet drained.
+  int32_t Pending() { return m_Ring.Pending(); }
 
-  // The owner's names of the ports: a device path, "gpsd[:HOST[:PORT]]"
-  // (Linux), or a Windows device name. An empty name, or no mapping, gives
-  // the platform's own: COMn on Windows, /dev/ttyS<n-1> on Linux.
-  using PortNames = std::function<std::string(int32_t nPort)>;
-  void SetPortNames(PortNames names) { m_PortNames = std::move(names); }
-  std::string NameOfPort(int32_t nPort) const;
   // Why the last Open failed, or for a port kept trying why its device is
   // not there now; None while it is.
   EPortFailure Failure() const { return m_eFailure; }
@@ -63,26 +52,23 @@ public:
   bool Connected() const { return m_bConnected; }
   // Replaces the program's own sources (tests, fuzzers).
   void SetSourceFactory(PortSourceFactory factory) { m_SourceFactory = std::move(factory); }
-  // Bytes received and not yet handed out.
-  int32_t Pending() { return m_Ring.Pending(); }
-
-  // -1 closed; the port number (above 0) while open with the reader thread
-  // running (kept trying: whether its device is there or not); 0 the thread
-  // has ended after being told to stop; minus the port number when the
-  // thread failed to begin. The owner tests m_nPort > 0 for "open".
-  std::atomic<int32_t> m_nPort{-1};
 
 private:
+  enum class EState {
+    Closed,
+    Running,
+    FailedToBegin,  // the thread gave up at its start
+  };
+
   void RunThread();
   void ReadLoop();
-  // Platform parts: 0 started, 4 not started, 99 begun and given up.
-  int32_t StartThread();
+  // Platform part: true once the thread has begun its work.
+  bool StartThread();
   // Waits up to 1.1 s for the thread to end, then ends it by force.
   void StopThread();
-  static void ReportThreadFailure();
   void ReleaseHandles();
 
-  PortNames m_PortNames;
+  std::atomic<EState> m_eState{EState::Closed};
   std::atomic<EPortFailure> m_eFailure{EPortFailure::None};
   std::atomic<bool> m_bConnected{false};
   bool m_bKeepTrying = false;

@@ -23,7 +23,7 @@ std::unique_ptr<CPortSource> tarnik::gps::MakeStandardSource(const std::string& 
   return std::make_unique<CSerialSource>(strName, line);
 }
 
-int32_t CComReader::StartThread() {
+bool CComReader::StartThread() {
   m_bThreadEnded = false;
   m_Begun = std::promise<bool>();
   std::future<bool> begun = m_Begun.get_future();
@@ -31,9 +31,9 @@ int32_t CComReader::StartThread() {
     m_hThread = std::thread(&CComReader::RunThread, this);
   } catch (...) {
     m_bThreadEnded = true;
-    return 4;
+    return false;
   }
-  return begun.get() ? 0 : 99;
+  return begun.get();
 }
 
 void CComReader::StopThread() {
@@ -45,6 +45,3 @@ void CComReader::StopThread() {
   if (!m_bThreadEnded) pthread_cancel(m_hThread.native_handle());
   m_hThread.join();
 }
-
-// None of the POSIX sources can fail to begin on the thread.
-void CComReader::ReportThreadFailure() {}

@@ -8,8 +8,6 @@ namespace {
 
 constexpr DWORD kStopPollMs = 100;
 constexpr int kStopPolls = 11;
-// Lets a thread that gives up at its start do so before Open returns.
-constexpr DWORD kStartSettleMs = 100;
 
 }  // namespace
 
@@ -18,16 +16,16 @@ std::unique_ptr<CPortSource> tarnik::gps::MakeStandardSource(const std::string& 
   return std::make_unique<CSerialSource>(strName, line);
 }
 
-int32_t CComReader::StartThread() {
+bool CComReader::StartThread() {
   m_bThreadEnded = false;
   m_Begun = std::promise<bool>();
+  std::future<bool> begun = m_Begun.get_future();
   m_hThread = CreateThread(nullptr, 0, &CComReader::ThreadMain, this, 0, nullptr);
   if (m_hThread == nullptr) {
     m_bThreadEnded = true;
-    return 4;
+    return false;
   }
-  Sleep(kStartSettleMs);
-  return m_nPort < 0 ? 99 : 0;
+  return begun.get();
 }
 
 DWORD WINAPI CComReader::ThreadMain(LPVOID pParam) {
@@ -43,8 +41,4 @@ void CComReader::StopThread() {
   if (!m_bThreadEnded && WaitForSingleObject(m_hThread, 0) != WAIT_OBJECT_0) TerminateThread(m_hThread, 0);
   CloseHandle(m_hThread);
   m_hThread = nullptr;
-}
-
-void CComReader::ReportThreadFailure() {
-  MessageBoxA(nullptr, "Failed to create event for thread!", "Error", MB_ICONEXCLAMATION | MB_OK);
 }

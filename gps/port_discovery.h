@@ -32,4 +32,8 @@ std::string DescribePortName(const std::string& strName);
 // and "\\.\COM12"), to tell whether two names open the same port.
 std::string PortIdentity(const std::string& strName);
 
+// The platform's own name of a port number: COMn on Windows, /dev/ttyS<n-1>
+// on Linux.
+std::string PlatformPortName(int nPort);
+
 }  // namespace tarnik::gps

@@ -135,3 +135,5 @@ std::vector<SFoundPort> tarnik::gps::DiscoverPorts(std::size_t nMax) {
   }
   return found;
 }
+
+std::string tarnik::gps::PlatformPortName(int nPort) { return "/dev/ttyS" + std::to_string(nPort - 1); }

@@ -123,3 +123,5 @@ std::vector<SFoundPort> tarnik::gps::DiscoverPorts(std::size_t nMax) {
   }
   return found;
 }
+
+std::string tarnik::gps::PlatformPortName(int nPort) { return "COM" + std::to_string(nPort); }

@@ -1,5 +1,5 @@
-// Why a port would not open, for the owner to tell the user. The reader's
-// codes stay as they are; this only says more about code 3.
+// Why a port would not open, or why its device is not there now, for the
+// owner to tell the user.
 #pragma once
 
 enum class EPortFailure {
@@ -8,5 +8,6 @@ enum class EPortFailure {
   NoPermission,  // the user may not open the device
   NoDevice,      // nothing by that name (or no gpsd answering)
   LineRefused,   // the device took the open but not the line settings
+  NoThread,      // the reader's thread, or the events it waits on, could not be made
   Other,
 };

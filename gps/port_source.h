@@ -35,8 +35,6 @@ public:
   virtual EReceive Receive(CReceiveRing& ring, const CStopSignal& stop) = 0;
   // How long the thread lets bytes gather after a batch.
   virtual int GatherPauseMs() const { return 0; }
-  // Called on the owner's thread before each byte is handed out.
-  virtual void BeforeReadByte(CReceiveRing&) {}
 
   // The reader thread's first and last acts; a source that cannot begin
   // there makes the reader count as closed.
@@ -47,23 +45,20 @@ public:
   virtual void Interrupt() {}
   // For Close once the reader thread has ended: drop modem lines, flush.
   virtual void Quiesce() {}
-  // The reader's Open code for a first Connect() that failed.
-  virtual int32_t OpenCode(EPortFailure eFailure) const {
-    return eFailure == EPortFailure::LineRefused ? 5 : 3;
-  }
 };
 
-// What Open uses to make the source of a port: given the port's name as
-// the owner mapped it, and the line settings.
+// How the receiver's line is set: parity and stop bits as in the Win32 DCB
+// (0 none, 0 one stop bit).
 struct SLineSettings {
   int nBaud = 4800;
   int nByteSize = 8;
   int nParity = 0;
   int nStopBits = 0;
-  int nDtrMode = 0;
+  int nDtrMode = 0;  // 0 off, 1 on, 2 handshake, as the Win32 DCB
   int nRtsMode = 0;
   int nXonXoff = 0;
 };
+// What Open uses to make the source of a port, from its name and line.
 using PortSourceFactory =
     std::function<std::unique_ptr<CPortSource>(const std::string& strName, const SLineSettings& line)>;
 

@@ -13,12 +13,17 @@ int32_t CReceiveRing::Pending() {
   return (m_nWrite - m_nRead + kSize) % kSize;
 }
 
-int32_t CReceiveRing::ReadByte() {
+std::size_t CReceiveRing::Drain(std::string& out) {
   const std::lock_guard<CSpinLock> lock(m_cs);
-  if (m_nRead == m_nWrite) return -1;
-  const int32_t nByte = m_Ring[m_nRead];
-  m_nRead = (m_nRead + 1) % kSize;
-  return nByte;
+  const auto* const pRing = reinterpret_cast<const char*>(m_Ring);
+  const std::size_t nBefore = out.size();
+  if (m_nWrite < m_nRead) {
+    out.append(pRing + m_nRead, static_cast<std::size_t>(kSize - m_nRead));
+    m_nRead = 0;
+  }
+  out.append(pRing + m_nRead, static_cast<std::size_t>(m_nWrite - m_nRead));
+  m_nRead = m_nWrite;
+  return out.size() - nBefore;
 }
 
 void CReceiveRing::Reset() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
 
 // The bytes received from the port on their way from the reader thread to
@@ -11,9 +12,8 @@
 // overflows, a stored byte that lands the write index on the read index makes
 // the ring read as empty, so the oldest 16,384 unread bytes are dropped at
 // once and reading resumes with what arrives afterwards.
-// A lock for sections of a few nanoseconds (one byte) to a microsecond (one
-// batch of the reader): the window thread takes it once per byte, and a
-// mutex's lock and unlock cost more than the drain's own work on the byte.
+// A lock for sections of a microsecond or so (one batch of the reader, or
+// one drain of up to 16 KB): both sides hold it only to copy bytes.
 class CSpinLock {
 public:
   void lock() {
@@ -33,9 +33,9 @@ public:
 
   // Stores a whole batch under one lock (the reader thread's side).
   void Store(const uint8_t* pBytes, std::size_t nCount);
-  // Hands out the next byte as 0..255, or -1 when the ring is empty; one
-  // lock per byte (the window thread's side).
-  int32_t ReadByte();
+  // Appends everything stored and not yet handed out to out, oldest first,
+  // under one lock (the window thread's side); the count appended.
+  std::size_t Drain(std::string& out);
   // Bytes stored and not yet handed out.
   int32_t Pending();
   // Empties the ring; only while no writer runs.

@@ -114,21 +114,12 @@ EPortFailure CSerialSource::Connect() { return m_bOpened ? Reopen() : OpenFirst(
 // once, and a device that refused its settings is let go.
 EPortFailure CSerialSource::OpenFirst() {
   if (m_ovRead.hEvent == nullptr) m_ovRead.hEvent = MakeEvent();
-  if (m_ovRead.hEvent == nullptr) {
-    m_nOpenCode = 1;
-    return EPortFailure::Other;
-  }
+  if (m_ovRead.hEvent == nullptr) return EPortFailure::NoThread;
   if (m_ovWrite.hEvent == nullptr) m_ovWrite.hEvent = MakeEvent();
-  if (m_ovWrite.hEvent == nullptr) {
-    m_nOpenCode = 2;
-    return EPortFailure::Other;
-  }
+  if (m_ovWrite.hEvent == nullptr) return EPortFailure::NoThread;
 
   const HANDLE hCom = OpenDevice(m_strDevice);
-  if (hCom == INVALID_HANDLE_VALUE) {
-    m_nOpenCode = 3;
-    return tarnik::gps::FailureOfError(GetLastError());
-  }
+  if (hCom == INVALID_HANDLE_VALUE) return tarnik::gps::FailureOfError(GetLastError());
   m_hCom = hCom;
 
   SetCommMask(hCom, EV_RXCHAR);
@@ -138,18 +129,15 @@ EPortFailure CSerialSource::OpenFirst() {
   // Without a line state the name opened no communications port.
   if (!GetCommState(hCom, &dcb)) {
     Shut();
-    m_nOpenCode = 3;
     return EPortFailure::NoDevice;
   }
   ApplyLineSettings(dcb, m_Line);
   if (!SetCommState(hCom, &dcb)) {
     Shut();
-    m_nOpenCode = 5;
     return EPortFailure::LineRefused;
   }
   if (!SetCommMask(hCom, EV_RXCHAR)) {
     Shut();
-    m_nOpenCode = 99;
     return EPortFailure::Other;
   }
   m_dcb = dcb;
@@ -187,8 +175,6 @@ void CSerialSource::Shut() {
   const HANDLE hCom = m_hCom.exchange(INVALID_HANDLE_VALUE);
   if (hCom != INVALID_HANDLE_VALUE) CloseHandle(hCom);
 }
-
-int32_t CSerialSource::OpenCode(EPortFailure) const { return m_nOpenCode; }
 
 bool CSerialSource::BeginThread() {
   m_hWaitEvent = MakeEvent();

@@ -23,7 +23,6 @@ public:
   bool BeginThread() override;
   void EndThread() override;
   void Interrupt() override;
-  int32_t OpenCode(EPortFailure eFailure) const override;
 
 private:
   EPortFailure OpenFirst();
@@ -38,7 +37,6 @@ private:
   std::atomic<HANDLE> m_hCom{INVALID_HANDLE_VALUE};
   DCB m_dcb = {};
   bool m_bOpened = false;
-  int32_t m_nOpenCode = 3;
   OVERLAPPED m_ovRead = {};
   OVERLAPPED m_ovWrite = {};
   // The thread's own event, for its overlapped waits.

@@ -15,6 +15,7 @@
 #define IDS_PORT_NO_DEVICE 313
 #define IDS_PORT_NO_DATA 314
 #define IDS_PORT_FAILED 315
+#define IDS_PORT_NO_THREAD 316
 
 // The notice after the language is switched.
 #define IDS_LANGUAGE_NEXT_START 1201

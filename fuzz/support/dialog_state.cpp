@@ -58,7 +58,7 @@ void ResetDialog(CTarnikDlg& dialog) {
   dialog.m_Gps = CNmeaInterpreter();
   dialog.m_bNewFix = FALSE;
   dialog.m_strUtc.Empty();
-  dialog.m_strLine.Empty();
+  dialog.m_LineCutter.Clear();
   dialog.UpdateData(FALSE);
   dialog.m_bBusy = FALSE;
 }

@@ -1,11 +1,12 @@
-// The fake port's source: no device behind it, and the reader's thread has
-// nothing to wait on but Close. Bytes that arrived are stored into the real
-// receive ring, in batches as the thread stores them, when the dialog's
-// drain next reads, so a run never depends on the thread's timing.
+// The fake port's source: the reader's thread waits for what Arrive hands
+// it, or for Close, and stores it in batches as a device's source does.
+// Arrive waits for the store, so a run never depends on the thread's timing.
 #include "fake_port.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -13,25 +14,55 @@ namespace {
 // The reader thread stores at most this many bytes under one lock.
 constexpr std::size_t kReaderBatch = 1023;
 
-std::string g_arrived;
+class CFakeSource;
+
+struct SFakeLine {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::string strArrived;
+  CFakeSource* pOpen = nullptr;
+};
+SFakeLine g_line;
 
 class CFakeSource final : public CPortSource {
 public:
+  ~CFakeSource() override {
+    const std::lock_guard<std::mutex> lock(g_line.mutex);
+    if (g_line.pOpen == this) g_line.pOpen = nullptr;
+    g_line.strArrived.clear();
+  }
   EPortFailure Connect() override {
-    g_arrived.clear();
+    const std::lock_guard<std::mutex> lock(g_line.mutex);
+    g_line.pOpen = this;
+    g_line.strArrived.clear();
+    m_bInterrupted = false;
     return EPortFailure::None;
   }
   void Shut() override {}
-  EReceive Receive(CReceiveRing&, const CStopSignal& stop) override {
-    return stop.Wait(-1) ? EReceive::Stopped : EReceive::Idle;
+  // Stores while holding the line's lock: Arrive sees the bytes gone only
+  // once they are in the ring.
+  EReceive Receive(CReceiveRing& ring, const CStopSignal&) override {
+    std::unique_lock<std::mutex> lock(g_line.mutex);
+    g_line.changed.wait(lock, [this] { return m_bInterrupted || !g_line.strArrived.empty(); });
+    if (m_bInterrupted) return EReceive::Stopped;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(g_line.strArrived.data());
+    for (std::size_t done = 0; done < g_line.strArrived.size(); done += kReaderBatch)
+      ring.Store(bytes + done, std::min(kReaderBatch, g_line.strArrived.size() - done));
+    g_line.strArrived.clear();
+    lock.unlock();
+    g_line.changed.notify_all();
+    return EReceive::Stored;
   }
-  void BeforeReadByte(CReceiveRing& ring) override {
-    if (g_arrived.empty()) return;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(g_arrived.data());
-    for (std::size_t done = 0; done < g_arrived.size(); done += kReaderBatch)
-      ring.Store(bytes + done, std::min(kReaderBatch, g_arrived.size() - done));
-    g_arrived.clear();
+  void Interrupt() override {
+    {
+      const std::lock_guard<std::mutex> lock(g_line.mutex);
+      m_bInterrupted = true;
+    }
+    g_line.changed.notify_all();
   }
+
+private:
+  bool m_bInterrupted = false;
 };
 
 }  // namespace
@@ -44,6 +75,12 @@ void Install(CComReader& reader) {
   });
 }
 
-void Arrive(std::string_view bytes) { g_arrived.append(bytes); }
+void Arrive(std::string_view bytes) {
+  std::unique_lock<std::mutex> lock(g_line.mutex);
+  if (g_line.pOpen == nullptr || bytes.empty()) return;
+  g_line.strArrived.append(bytes);
+  g_line.changed.notify_all();
+  g_line.changed.wait(lock, [] { return g_line.strArrived.empty() || g_line.pOpen == nullptr; });
+}
 
 }  // namespace tarnik::fake_port

@@ -1,7 +1,7 @@
-// The serial port of the fuzzing builds: no device, and a reader thread
-// that only waits for Close. The bytes a fuzzer makes the receiver send land
-// in the reader's real receive ring, in batches as the reader thread stores
-// them, when the dialog's drain next reads.
+// The serial port of the fuzzing builds: no device behind it. The bytes a
+// fuzzer makes the receiver send go to the reader's own thread, which stores
+// them into the reader's receive ring as it stores a device's, so the
+// dialog's drain reads them the way it reads a receiver's.
 #pragma once
 
 #include "gps/com_reader.h"
@@ -13,7 +13,8 @@ namespace tarnik::fake_port {
 // Makes every port of this reader open onto the fake.
 void Install(CComReader& reader);
 
-// Queues bytes that have arrived at the port since the last drain.
+// The receiver sends bytes; returns once the reader thread has stored them
+// (at once, dropping them, while no port is open).
 void Arrive(std::string_view bytes);
 
 }  // namespace tarnik::fake_port

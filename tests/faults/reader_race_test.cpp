@@ -1,5 +1,5 @@
 // The reader's thread against its owner's: bytes stream in without pause
-// while the owner drains the ring, watches m_nPort and closes and reopens
+// while the owner drains the ring, watches IsOpen() and closes and reopens
 // the port. Built for ThreadSanitizer (scripts/sanitize.sh), which reports
 // any access the two threads do not order.
 #include "gps/com_reader.h"
@@ -62,9 +62,8 @@ private:
   std::thread m_sender;
 };
 
-int32_t Open(CComReader& reader, const StreamingReceiver& receiver) {
-  reader.SetPortNames([path = receiver.Path()](int32_t) { return path; });
-  return reader.Open(1, 4800, 8, 0, 0, 0, 0, 0);
+EPortFailure Open(CComReader& reader, const StreamingReceiver& receiver) {
+  return reader.Open(receiver.Path(), SLineSettings{4800, 8, 0, 0, 0, 0, 0});
 }
 
 // Drains as the dialog's timer would, for about `ms` milliseconds.
@@ -72,9 +71,10 @@ std::size_t Drain(CComReader& reader, int ms) {
   std::size_t bytes = 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (std::chrono::steady_clock::now() < end) {
-    EXPECT_GT(reader.m_nPort.load(), 0);
+    EXPECT_TRUE(reader.IsOpen());
     reader.Pending();
-    while (reader.ReadByte() != -1) ++bytes;
+    std::string received;
+    bytes += reader.Drain(received);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return bytes;
@@ -86,16 +86,16 @@ TEST(ReaderRace, CloseAndReopenWhileBytesStreamIn) {
   CComReader reader;
   std::size_t received = 0;
   for (int round = 0; round < 12; ++round) {
-    ASSERT_EQ(Open(reader, receiver), 0) << "round " << round;
+    ASSERT_EQ(Open(reader, receiver), EPortFailure::None) << "round " << round;
     received += Drain(reader, 15 + round * 10);
     // Every other round reopens without closing first: Open closes itself.
     if (round % 2 == 0) {
-      EXPECT_EQ(reader.Close(), 0);
-      EXPECT_EQ(reader.m_nPort.load(), -1);
+      EXPECT_TRUE(reader.Close());
+      EXPECT_FALSE(reader.IsOpen());
     }
   }
-  EXPECT_EQ(reader.Close(), 0);
-  EXPECT_EQ(reader.Close(), 6);
+  EXPECT_TRUE(reader.Close());
+  EXPECT_FALSE(reader.Close());
   EXPECT_GT(received, 0u);
 }
 
@@ -104,7 +104,7 @@ TEST(ReaderRace, DestroyedWhileBytesStreamIn) {
   if (!receiver.Available()) GTEST_SKIP() << "no pseudo-terminal to test with";
   for (int round = 0; round < 4; ++round) {
     CComReader reader;
-    ASSERT_EQ(Open(reader, receiver), 0);
+    ASSERT_EQ(Open(reader, receiver), EPortFailure::None);
     Drain(reader, 20);
   }
 }

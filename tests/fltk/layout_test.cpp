@@ -208,7 +208,7 @@ TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine) {
 // two-digit satellite counts, the stale line, and why a port gives nothing.
 TEST_P(StatusLineTest, FixLineTextsFitOnOneLine) {
   std::vector<std::string> texts = {"h=99999m   (99 sats)", "h=-9999m   (99 sats)", "only 99 sats"};
-  for (UINT id = IDS_PORT_IN_USE; id <= IDS_PORT_FAILED; ++id) {
+  for (UINT id = IDS_PORT_IN_USE; id <= IDS_PORT_NO_THREAD; ++id) {
     const CString text = LangStringToAnsi(LoadLangString(id, GetParam().language));
     ASSERT_FALSE(text.IsEmpty()) << id;
     texts.emplace_back(text.GetString());

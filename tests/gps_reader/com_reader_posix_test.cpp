@@ -41,25 +41,25 @@ protected:
 };
 
 TEST_F(PosixComReader, OwnersMappingNamesTheDevice) {
-  ASSERT_EQ(OpenAsDialog(m_Reader, kPort), 0);
+  ASSERT_EQ(OpenAsDialog(m_Reader, kPort), EPortFailure::None);
   ASSERT_TRUE(m_Pty.Write("$GPGLL\n"));
   EXPECT_EQ(ReadBytes(m_Reader, 7), "$GPGLL\n");
 }
 
-TEST_F(PosixComReader, PortLockedByAnotherProgramGives3) {
+TEST_F(PosixComReader, PortLockedByAnotherProgramIsInUse) {
   const int hOther = open(m_Pty.SlavePath().c_str(), O_RDWR | O_NOCTTY);
   ASSERT_GE(hOther, 0);
   ASSERT_EQ(flock(hOther, LOCK_EX), 0);
 
-  EXPECT_EQ(OpenAsDialog(m_Reader, kPort), 3);
-  EXPECT_EQ(m_Reader.m_nPort, -1);
+  EXPECT_EQ(OpenAsDialog(m_Reader, kPort), EPortFailure::InUse);
+  EXPECT_FALSE(m_Reader.IsOpen());
 
   close(hOther);
-  EXPECT_EQ(OpenAsDialog(m_Reader, kPort), 0);
+  EXPECT_EQ(OpenAsDialog(m_Reader, kPort), EPortFailure::None);
 }
 
-// Settings the device refuses give 5, and the device is let go at once.
-TEST_F(PosixComReader, RefusedSettingsGive5AndReleaseTheDevice) {
+// Settings the device refuses are a reason, and the device is let go at once.
+TEST_F(PosixComReader, RefusedSettingsAreLineRefusedAndReleaseTheDevice) {
   char szFile[] = "/tmp/tarnik-not-a-tty-XXXXXX";
   const int hFile = mkstemp(szFile);
   ASSERT_GE(hFile, 0);
@@ -76,10 +76,11 @@ TEST_F(PosixComReader, RefusedSettingsGive5AndReleaseTheDevice) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.strPath + " " + std::to_string(c.nBaud) + " " + std::to_string(c.nByteSize));
-    MapPort(kPort, c.strPath);
-    UseMappedPorts(m_Reader);
-    EXPECT_EQ(m_Reader.Open(kPort, c.nBaud, c.nByteSize, 0, 0, 0, 0, 0), 5);
-    EXPECT_EQ(m_Reader.m_nPort, -1);
+    SLineSettings line = kDialogLine;
+    line.nBaud = c.nBaud;
+    line.nByteSize = c.nByteSize;
+    EXPECT_EQ(m_Reader.Open(c.strPath, line), EPortFailure::LineRefused);
+    EXPECT_FALSE(m_Reader.IsOpen());
     EXPECT_TRUE(IsFree(c.strPath));
   }
   unlink(szFile);
@@ -88,17 +89,18 @@ TEST_F(PosixComReader, RefusedSettingsGive5AndReleaseTheDevice) {
 // A receiver pulled out while open: what came before is handed out, the
 // reader stays open without news, and Close still works.
 TEST_F(PosixComReader, ReceiverGoneKeepsReaderUsable) {
-  ASSERT_EQ(OpenAsDialog(m_Reader, kPort), 0);
+  ASSERT_EQ(OpenAsDialog(m_Reader, kPort), EPortFailure::None);
   ASSERT_TRUE(m_Pty.Write("$GPGGA"));
   EXPECT_EQ(ReadBytes(m_Reader, 6), "$GPGGA");
 
   m_Pty.HangUp();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_EQ(m_Reader.ReadByte(), -1);
-  EXPECT_EQ(m_Reader.m_nPort, kPort);
+  std::string strMore;
+  EXPECT_EQ(m_Reader.Drain(strMore), 0u);
+  EXPECT_TRUE(m_Reader.IsOpen());
 
-  EXPECT_EQ(m_Reader.Close(), 0);
-  EXPECT_EQ(m_Reader.m_nPort, -1);
+  EXPECT_TRUE(m_Reader.Close());
+  EXPECT_FALSE(m_Reader.IsOpen());
 }
 
 }  // namespace

@@ -18,44 +18,47 @@ std::string EveryByteValue(std::size_t nCount) {
   return strBytes;
 }
 
-TEST(ComReader, CloseWithoutOpenReturns6) {
+TEST(ComReader, CloseWithoutOpenSaysSo) {
   CComReader reader;
-  EXPECT_EQ(reader.m_nPort, -1);
-  EXPECT_EQ(reader.Close(), 6);
-  EXPECT_EQ(reader.m_nPort, -1);
-  EXPECT_EQ(reader.ReadByte(), -1);
+  EXPECT_FALSE(reader.IsOpen());
+  EXPECT_FALSE(reader.Close());
+  EXPECT_FALSE(reader.IsOpen());
+  std::string strOut;
+  EXPECT_EQ(reader.Drain(strOut), 0u);
+  EXPECT_EQ(reader.Open("", kDialogLine), EPortFailure::NoDevice);
+  EXPECT_FALSE(reader.IsOpen());
 }
 
-// A first Connect that fails: the code the owner sees, the reason, and
-// nothing kept (the source is gone, so no device stays held).
-TEST(ComReaderSource, FailedConnectGivesCodeAndReasonAndKeepsNothing) {
-  const struct {
-    EPortFailure eFailure;
-    int32_t nCode;
-  } cases[] = {
-      {EPortFailure::InUse, 3},       {EPortFailure::NoPermission, 3}, {EPortFailure::NoDevice, 3},
-      {EPortFailure::LineRefused, 5}, {EPortFailure::Other, 3},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.eFailure));
-    CComReader reader;
-    const auto pScript = InstallScriptedSource(reader);
-    pScript->connectResults = {c.eFailure};
-    EXPECT_EQ(reader.Open(2, 4800, 8, 0, 0, 0, 0, 0), c.nCode);
-    EXPECT_EQ(reader.Failure(), c.eFailure);
-    EXPECT_EQ(reader.m_nPort, -1);
-    EXPECT_FALSE(pScript->bAlive);
-    EXPECT_EQ(reader.Close(), 6);
+// A first Connect that fails: the reason the owner sees, and nothing kept
+// (the source is gone, so no device stays held). Kept trying, the reader
+// stays open on every reason but a thread without its events.
+TEST(ComReaderSource, FailedConnectGivesTheReasonAndKeepsNothing) {
+  const EPortFailure failures[] = {EPortFailure::InUse,    EPortFailure::NoPermission,
+                                   EPortFailure::NoDevice, EPortFailure::LineRefused,
+                                   EPortFailure::NoThread, EPortFailure::Other};
+  for (const bool bKeepTrying : {false, true}) {
+    for (const EPortFailure eFailure : failures) {
+      SCOPED_TRACE(static_cast<int>(eFailure) + 100 * bKeepTrying);
+      CComReader reader;
+      reader.KeepTrying(bKeepTrying);
+      const auto pScript = InstallScriptedSource(reader);
+      pScript->connectResults.assign(1000, eFailure);
+      EXPECT_EQ(reader.Open("receiver", kDialogLine), eFailure);
+      EXPECT_EQ(reader.Failure(), eFailure);
+      const bool bKept = bKeepTrying && eFailure != EPortFailure::NoThread;
+      EXPECT_EQ(reader.IsOpen(), bKept);
+      EXPECT_EQ(pScript->bAlive, bKept);
+      EXPECT_EQ(reader.Close(), bKept);
+      EXPECT_FALSE(pScript->bAlive);
+    }
   }
 }
 
 TEST(ComReaderSource, OpensTheOwnersNameAndHandsOutBatchesInOrder) {
   CComReader reader;
   const auto pScript = InstallScriptedSource(reader);
-  reader.SetPortNames(
-      [](int32_t nPort) { return nPort == 4 ? std::string("receiver-four") : std::string(); });
-  ASSERT_EQ(reader.Open(4, 4800, 8, 0, 0, 0, 0, 0), 0);
-  EXPECT_EQ(reader.m_nPort, 4);
+  ASSERT_EQ(reader.Open("receiver-four", kDialogLine), EPortFailure::None);
+  EXPECT_TRUE(reader.IsOpen());
   EXPECT_EQ(reader.Failure(), EPortFailure::None);
   EXPECT_EQ(pScript->strName, "receiver-four");
 
@@ -64,14 +67,15 @@ TEST(ComReaderSource, OpensTheOwnersNameAndHandsOutBatchesInOrder) {
   pScript->Queue(strFirst);
   pScript->Queue(strSecond);
   EXPECT_EQ(ReadBytes(reader, strFirst.size() + strSecond.size()), strFirst + strSecond);
-  EXPECT_EQ(reader.ReadByte(), -1);
+  std::string strMore;
+  EXPECT_EQ(reader.Drain(strMore), 0u);
 
-  EXPECT_EQ(reader.Close(), 0);
-  EXPECT_EQ(reader.m_nPort, -1);
+  EXPECT_TRUE(reader.Close());
+  EXPECT_FALSE(reader.IsOpen());
   EXPECT_TRUE(pScript->bInterrupted);
   EXPECT_TRUE(pScript->bQuiescedAfterThread);
   EXPECT_FALSE(pScript->bAlive);
-  EXPECT_EQ(reader.Close(), 6);
+  EXPECT_FALSE(reader.Close());
 }
 
 // A lost device is shut and connected again until it answers; the reader
@@ -80,7 +84,7 @@ TEST(ComReaderSource, OpensTheOwnersNameAndHandsOutBatchesInOrder) {
 TEST(ComReaderSource, LostDeviceIsConnectedAgainUntilItAnswers) {
   CComReader reader;
   const auto pScript = InstallScriptedSource(reader);
-  ASSERT_EQ(reader.Open(1, 4800, 8, 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(reader.Open("receiver", kDialogLine), EPortFailure::None);
   {
     const std::lock_guard<std::mutex> lock(pScript->mutex);
     pScript->connectResults = {EPortFailure::NoDevice};
@@ -89,7 +93,7 @@ TEST(ComReaderSource, LostDeviceIsConnectedAgainUntilItAnswers) {
   EXPECT_EQ(ReadBytes(reader, 11), "beforeafter");
   EXPECT_EQ(pScript->nShuts, 1);
   EXPECT_EQ(pScript->nConnects, 3);
-  EXPECT_EQ(reader.m_nPort, 1);
+  EXPECT_TRUE(reader.IsOpen());
 
   {
     const std::lock_guard<std::mutex> lock(pScript->mutex);
@@ -97,21 +101,21 @@ TEST(ComReaderSource, LostDeviceIsConnectedAgainUntilItAnswers) {
     pScript->batches = {SSourceScript::kLose};
   }
   ASSERT_TRUE(pScript->WaitFor([](const SSourceScript& s) { return s.nConnects >= 4; }));
-  EXPECT_EQ(reader.Close(), 0);
-  EXPECT_EQ(reader.m_nPort, -1);
+  EXPECT_TRUE(reader.Close());
+  EXPECT_FALSE(reader.IsOpen());
   EXPECT_FALSE(pScript->bAlive);
 }
 
 // Kept trying, a port whose device will not open at Open stays open with
-// its code and reason, is connected again until the device answers (the
+// its reason, is connected again until the device answers (the
 // reason following each attempt), then reads; Close ends it either way.
 TEST(ComReaderSource, KeptTryingPortWaitsForItsDevice) {
   CComReader reader;
   reader.KeepTrying(true);
   const auto pScript = InstallScriptedSource(reader);
   pScript->connectResults = {EPortFailure::NoDevice, EPortFailure::NoDevice, EPortFailure::InUse};
-  EXPECT_EQ(reader.Open(12, 4800, 8, 0, 0, 0, 0, 0), 3);
-  EXPECT_EQ(reader.m_nPort, 12);
+  EXPECT_EQ(reader.Open("receiver-twelve", kDialogLine), EPortFailure::NoDevice);
+  EXPECT_TRUE(reader.IsOpen());
   EXPECT_EQ(reader.Failure(), EPortFailure::NoDevice);
   EXPECT_FALSE(reader.Connected());
   ASSERT_TRUE(pScript->WaitFor([](const SSourceScript& s) { return s.nConnects >= 3; }));
@@ -120,15 +124,15 @@ TEST(ComReaderSource, KeptTryingPortWaitsForItsDevice) {
   EXPECT_EQ(pScript->nConnects, 4);
   EXPECT_TRUE(reader.Connected());
   EXPECT_EQ(reader.Failure(), EPortFailure::None);
-  EXPECT_EQ(reader.Close(), 0);
+  EXPECT_TRUE(reader.Close());
   EXPECT_FALSE(pScript->bAlive);
 
   pScript->connectResults.assign(1000, EPortFailure::NoPermission);
-  EXPECT_EQ(reader.Open(2, 4800, 8, 0, 0, 0, 0, 0), 3);
+  EXPECT_EQ(reader.Open("receiver-two", kDialogLine), EPortFailure::NoPermission);
   ASSERT_TRUE(pScript->WaitFor([](const SSourceScript& s) { return s.nConnects >= 7; }));
   EXPECT_EQ(reader.Failure(), EPortFailure::NoPermission);
-  EXPECT_EQ(reader.Close(), 0);
-  EXPECT_EQ(reader.m_nPort, -1);
+  EXPECT_TRUE(reader.Close());
+  EXPECT_FALSE(reader.IsOpen());
   EXPECT_FALSE(pScript->bAlive);
 }
 
@@ -136,30 +140,36 @@ TEST(ComReaderSource, KeptTryingPortWaitsForItsDevice) {
 TEST(ComReaderSource, ReopenStartsAfresh) {
   CComReader reader;
   const auto pScript = InstallScriptedSource(reader);
-  ASSERT_EQ(reader.Open(1, 4800, 8, 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(reader.Open("receiver-one", kDialogLine), EPortFailure::None);
   pScript->Queue("stale");
   ASSERT_TRUE(pScript->WaitFor([](const SSourceScript& s) { return s.batches.empty(); }));
-  ASSERT_EQ(reader.Open(3, 4800, 8, 0, 0, 0, 0, 0), 0);
-  EXPECT_EQ(reader.m_nPort, 3);
+  ASSERT_EQ(reader.Open("receiver-three", kDialogLine), EPortFailure::None);
+  EXPECT_TRUE(reader.IsOpen());
+  EXPECT_EQ(pScript->strName, "receiver-three");
   pScript->Queue("fresh");
   EXPECT_EQ(ReadBytes(reader, 5), "fresh");
 }
 
-#ifndef _WIN32
-// A thread that cannot begin leaves minus the port number (the Win32 build
-// shows its message box there).
-TEST(ComReaderSource, ThreadThatCannotBeginGives99) {
-  CComReader reader;
-  const auto pScript = InstallScriptedSource(reader);
-  pScript->bBeginThread = false;
-  EXPECT_EQ(reader.Open(5, 4800, 8, 0, 0, 0, 0, 0), 99);
-  EXPECT_EQ(reader.m_nPort, -5);
-  EXPECT_FALSE(pScript->bAlive);
-  EXPECT_EQ(reader.Close(), 6);
-  pScript->bBeginThread = true;
-  EXPECT_EQ(reader.Open(5, 4800, 8, 0, 0, 0, 0, 0), 0);
+// A thread that cannot begin is a reason like any other, kept trying or
+// not: the reader is closed, nothing is held, and the next Open is afresh.
+TEST(ComReaderSource, ThreadThatCannotBeginIsAReason) {
+  for (const bool bKeepTrying : {false, true}) {
+    SCOPED_TRACE(bKeepTrying);
+    CComReader reader;
+    reader.KeepTrying(bKeepTrying);
+    const auto pScript = InstallScriptedSource(reader);
+    pScript->bBeginThread = false;
+    EXPECT_EQ(reader.Open("receiver", kDialogLine), EPortFailure::NoThread);
+    EXPECT_EQ(reader.Failure(), EPortFailure::NoThread);
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_FALSE(pScript->bAlive);
+    EXPECT_FALSE(reader.Close());
+    pScript->bBeginThread = true;
+    EXPECT_EQ(reader.Open("receiver", kDialogLine), EPortFailure::None);
+    EXPECT_TRUE(reader.IsOpen());
+    EXPECT_EQ(reader.Failure(), EPortFailure::None);
+  }
 }
-#endif
 
 class ComReaderPort : public testing::Test {
 protected:
@@ -170,60 +180,61 @@ protected:
   FakeReceiver m_Receiver;
 };
 
-TEST_F(ComReaderPort, MissingDeviceGives3) {
+TEST_F(ComReaderPort, MissingDeviceIsNoDevice) {
   CComReader reader;
-  EXPECT_EQ(OpenAsDialog(reader, FakeReceiver::kMissingPort), 3);
-  EXPECT_EQ(reader.m_nPort, -1);
-  EXPECT_EQ(reader.Close(), 6);
+  EXPECT_EQ(OpenAsDialog(reader, FakeReceiver::kMissingPort), EPortFailure::NoDevice);
+  EXPECT_FALSE(reader.IsOpen());
+  EXPECT_FALSE(reader.Close());
 }
 
 TEST_F(ComReaderPort, HandsOutEveryByteInOrderThenCloses) {
   for (const int32_t nPort : FakeReceiver::kPorts) {
     SCOPED_TRACE(nPort);
     CComReader reader;
-    ASSERT_EQ(OpenAsDialog(reader, nPort), 0);
-    EXPECT_EQ(reader.m_nPort, nPort);
+    ASSERT_EQ(OpenAsDialog(reader, nPort), EPortFailure::None);
+    EXPECT_TRUE(reader.IsOpen());
 
     // More than one read batch, and every byte value, CR and LF included.
     const std::string strSent = "$GPGGA,1\r\n" + EveryByteValue(3000);
     ASSERT_TRUE(m_Receiver.Send(strSent));
     EXPECT_EQ(ReadBytes(reader, strSent.size()), strSent);
-    EXPECT_EQ(reader.ReadByte(), -1);
+    std::string strMore;
+    EXPECT_EQ(reader.Drain(strMore), 0u);
 
-    EXPECT_EQ(reader.Close(), 0);
-    EXPECT_EQ(reader.m_nPort, -1);
-    EXPECT_EQ(reader.Close(), 6);
+    EXPECT_TRUE(reader.Close());
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_FALSE(reader.Close());
   }
 }
 
 TEST_F(ComReaderPort, ReopenDropsBytesLeftFromBefore) {
   CComReader reader;
   const int32_t nPort = FakeReceiver::kPorts[0];
-  ASSERT_EQ(OpenAsDialog(reader, nPort), 0);
+  ASSERT_EQ(OpenAsDialog(reader, nPort), EPortFailure::None);
   ASSERT_TRUE(m_Receiver.Send("stale"));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_EQ(reader.Close(), 0);
+  ASSERT_TRUE(reader.Close());
 
-  ASSERT_EQ(OpenAsDialog(reader, nPort), 0);
+  ASSERT_EQ(OpenAsDialog(reader, nPort), EPortFailure::None);
   ASSERT_TRUE(m_Receiver.Send("fresh"));
   EXPECT_EQ(ReadBytes(reader, 5), "fresh");
 }
 
 // Another reader holding the port keeps it: the open fails and leaves
 // nothing held, so the port opens once the holder lets go.
-TEST_F(ComReaderPort, PortHeldByAnotherReaderGives3) {
+TEST_F(ComReaderPort, PortHeldByAnotherReaderIsInUse) {
   if (!m_Receiver.PortsAreExclusive()) GTEST_SKIP() << "this platform lets a port be opened twice";
   const int32_t nPort = FakeReceiver::kPorts[0];
   CComReader holder;
-  ASSERT_EQ(OpenAsDialog(holder, nPort), 0);
+  ASSERT_EQ(OpenAsDialog(holder, nPort), EPortFailure::None);
 
   CComReader reader;
-  EXPECT_EQ(OpenAsDialog(reader, nPort), 3);
-  EXPECT_EQ(reader.m_nPort, -1);
+  EXPECT_EQ(OpenAsDialog(reader, nPort), EPortFailure::InUse);
+  EXPECT_FALSE(reader.IsOpen());
 
-  ASSERT_EQ(holder.Close(), 0);
-  EXPECT_EQ(OpenAsDialog(reader, nPort), 0);
-  EXPECT_EQ(reader.m_nPort, nPort);
+  ASSERT_TRUE(holder.Close());
+  EXPECT_EQ(OpenAsDialog(reader, nPort), EPortFailure::None);
+  EXPECT_TRUE(reader.IsOpen());
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(GpsdSource, PassesSentencesSkipsJsonAndReconnectsWhenGpsdRestarts) {
   ASSERT_GT(gpsd.Port(), 0);
   MapPort(1, gpsd.Name());
   CComReader reader;
-  ASSERT_EQ(OpenAsDialog(reader, 1), 0);
+  ASSERT_EQ(OpenAsDialog(reader, 1), EPortFailure::None);
   EXPECT_EQ(reader.Failure(), EPortFailure::None);
   EXPECT_EQ(gpsd.Accept(), kWatch);
 
@@ -91,8 +91,8 @@ TEST(GpsdSource, PassesSentencesSkipsJsonAndReconnectsWhenGpsdRestarts) {
   EXPECT_EQ(gpsd.Accept(), kWatch);
   gpsd.Send("$GPGLL,5*00\n");
   EXPECT_EQ(ReadBytes(reader, 13), "$GPGLL,5*00\r\n");
-  EXPECT_EQ(reader.m_nPort, 1);
-  EXPECT_EQ(reader.Close(), 0);
+  EXPECT_TRUE(reader.IsOpen());
+  EXPECT_TRUE(reader.Close());
 }
 
 TEST(GpsdSource, NoGpsdListeningFailsAsNoDevice) {
@@ -103,8 +103,8 @@ TEST(GpsdSource, NoGpsdListeningFailsAsNoDevice) {
   }
   MapPort(2, "gpsd:127.0.0.1:" + std::to_string(nPort));
   CComReader reader;
-  EXPECT_EQ(OpenAsDialog(reader, 2), 3);
-  EXPECT_EQ(reader.m_nPort, -1);
+  EXPECT_EQ(OpenAsDialog(reader, 2), EPortFailure::NoDevice);
+  EXPECT_FALSE(reader.IsOpen());
   EXPECT_EQ(reader.Failure(), EPortFailure::NoDevice);
 }
 
@@ -126,8 +126,9 @@ TEST(SerialSource, FailureSaysWhy) {
     SCOPED_TRACE(c.strPath);
     MapPort(4, c.strPath);
     CComReader reader;
-    EXPECT_EQ(OpenAsDialog(reader, 4), 3);
+    EXPECT_EQ(OpenAsDialog(reader, 4), c.eFailure);
     EXPECT_EQ(reader.Failure(), c.eFailure);
+    EXPECT_FALSE(reader.IsOpen());
   }
   close(hHolder);
 }

@@ -3,29 +3,29 @@
 #pragma once
 
 #include "gps/com_reader.h"
+#include "gps/port_discovery.h"
 
 #include <chrono>
 #include <map>
 #include <string>
 #include <thread>
 
-// The devices the tests have put behind port numbers, handed to every
-// reader as its owner's mapping; unmapped ports keep the platform's names.
+// The devices the tests have put behind port numbers, as an owner maps
+// them; unmapped ports keep the platform's names.
 inline std::map<int32_t, std::string>& MappedPorts() {
   static std::map<int32_t, std::string> ports;
   return ports;
 }
 
-inline void UseMappedPorts(CComReader& reader) {
-  reader.SetPortNames([](int32_t nPort) {
-    const auto it = MappedPorts().find(nPort);
-    return it != MappedPorts().end() ? it->second : std::string();
-  });
+inline std::string NameOfPort(int32_t nPort) {
+  const auto it = MappedPorts().find(nPort);
+  return it != MappedPorts().end() ? it->second : tarnik::gps::PlatformPortName(nPort);
 }
 
-inline int32_t OpenAsDialog(CComReader& reader, int32_t nPort) {
-  UseMappedPorts(reader);
-  return reader.Open(nPort, 4800, 8, 0, 0, 0, 0, 0);
+constexpr SLineSettings kDialogLine{4800, 8, 0, 0, 0, 0, 0};
+
+inline EPortFailure OpenAsDialog(CComReader& reader, int32_t nPort) {
+  return reader.Open(NameOfPort(nPort), kDialogLine);
 }
 
 // Collects what the reader hands out until nCount bytes have come or a
@@ -34,11 +34,7 @@ inline std::string ReadBytes(CComReader& reader, std::size_t nCount) {
   std::string strOut;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (strOut.size() < nCount && std::chrono::steady_clock::now() < deadline) {
-    const int32_t nByte = reader.ReadByte();
-    if (nByte < 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    else
-      strOut.push_back(static_cast<char>(nByte));
+    if (reader.Drain(strOut) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return strOut;
 }

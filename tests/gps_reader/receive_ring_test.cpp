@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,25 +16,32 @@ std::vector<uint8_t> Pattern(std::size_t nCount, uint8_t nFirst) {
   return bytes;
 }
 
-std::vector<int32_t> Drain(CReceiveRing& ring) {
-  std::vector<int32_t> out;
-  for (int32_t n = ring.ReadByte(); n != -1; n = ring.ReadByte()) out.push_back(n);
-  return out;
+// One drain, appended after what out held; the count it reports must be
+// what it appended.
+std::string Drain(CReceiveRing& ring) {
+  std::string out = "held";
+  const std::size_t nCount = ring.Drain(out);
+  EXPECT_EQ(out.compare(0, 4, "held"), 0);
+  EXPECT_EQ(nCount, out.size() - 4);
+  return out.substr(4);
 }
 
-std::vector<int32_t> AsValues(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+bool IsEmpty(CReceiveRing& ring) { return ring.Pending() == 0 && Drain(ring).empty(); }
+
+std::string AsValues(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 // The ring is 16 KiB plus indices: kept off the test's stack.
 std::unique_ptr<CReceiveRing> MakeRing() { return std::make_unique<CReceiveRing>(); }
 
 TEST(ReceiveRing, NewAndDrainedRingsAreEmpty) {
   auto ring = MakeRing();
-  EXPECT_EQ(ring->ReadByte(), -1);
+  EXPECT_TRUE(IsEmpty(*ring));
 
   const std::vector<uint8_t> bytes = {0x00, 0x80, 0xFF, '$'};
   ring->Store(bytes.data(), bytes.size());
+  EXPECT_EQ(ring->Pending(), 4);
   EXPECT_EQ(Drain(*ring), AsValues(bytes));
-  EXPECT_EQ(ring->ReadByte(), -1);
+  EXPECT_TRUE(IsEmpty(*ring));
 }
 
 TEST(ReceiveRing, KeepsOrderAcrossTheWrap) {
@@ -46,7 +54,9 @@ TEST(ReceiveRing, KeepsOrderAcrossTheWrap) {
   const auto across = Pattern(10, 200);
   ring->Store(across.data(), 3);
   ring->Store(across.data() + 3, across.size() - 3);
+  EXPECT_EQ(ring->Pending(), 10);
   EXPECT_EQ(Drain(*ring), AsValues(across));
+  EXPECT_TRUE(IsEmpty(*ring));
 }
 
 // Filling every slot lands the write index on the read index: the unread
@@ -61,7 +71,7 @@ TEST(ReceiveRing, FullLapReadsAsEmptyThenResumes) {
 
     const auto lap = Pattern(kSize, 9);
     ring->Store(lap.data(), lap.size());
-    EXPECT_EQ(ring->ReadByte(), -1);
+    EXPECT_TRUE(IsEmpty(*ring));
 
     const std::vector<uint8_t> next = {'A', 'B'};
     ring->Store(next.data(), 1);
@@ -75,7 +85,7 @@ TEST(ReceiveRing, ResetDropsUnreadBytes) {
   const auto bytes = Pattern(500, 0);
   ring->Store(bytes.data(), bytes.size());
   ring->Reset();
-  EXPECT_EQ(ring->ReadByte(), -1);
+  EXPECT_TRUE(IsEmpty(*ring));
 
   ring->Store(bytes.data(), 2);
   EXPECT_EQ(Drain(*ring), AsValues({bytes[0], bytes[1]}));

@@ -6,6 +6,7 @@
 #include "tools/cli/text_format.h"
 
 #include "gps/com_reader.h"
+#include "gps/line_cutter.h"
 #include "gps/nmea_interpreter.h"
 #include "locator/extended_locator.h"
 
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <ostream>
 
 namespace tarnik::cli {
@@ -22,18 +25,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The receiver's line: 4800 baud, 8N1, no flow control.
-constexpr int32_t kBaud = 4800;
-constexpr int32_t kByteSize = 8;
-// Any number opens the named device; the reader needs one.
-constexpr int32_t kReaderPort = 1;
+constexpr SLineSettings kReceiverLine{4800, 8, 0, 0, 0, 0, 0};
 // Without --follow a script waits this long for a fix unless told otherwise.
 constexpr double kDefaultTimeoutSeconds = 60;
 constexpr double kLongestTimeoutSeconds = 1e6;
 // How often the ring is drained: often enough that no burst fills it.
 constexpr int kDrainMs = 50;
 constexpr auto kTick = std::chrono::seconds(1);
-// As the dialog: longer lines are past what the interpreter takes.
-constexpr std::size_t kMaxLineLength = 200;
 
 std::optional<double> ReadTimeout(const CCommandArgs& args) {
   const std::optional<std::string> text = args.Value("--timeout");
@@ -55,27 +53,12 @@ std::string FailureText(EPortFailure failure, bool gpsd) {
       return gpsd ? "no gpsd answers" : "no such device";
     case EPortFailure::LineRefused:
       return "the device refused 4800 baud 8N1";
+    case EPortFailure::NoThread:
+      return "its reader thread could not start";
     default:
       return "it would not open";
   }
 }
-
-// Bytes to lines as the dialog cuts them: at CR or LF, empty lines skipped.
-class CLineCutter {
-public:
-  template <typename OnLine>
-  void Take(int byte, OnLine&& onLine) {
-    if (byte == '\r' || byte == '\n') {
-      if (!m_strLine.empty()) onLine(m_strLine);
-      m_strLine.clear();
-    } else if (m_strLine.size() < kMaxLineLength) {
-      m_strLine += static_cast<char>(byte);
-    }
-  }
-
-private:
-  std::string m_strLine;
-};
 
 void PrintFix(const CGpsState& gps, const std::string& locator, CCliOutput& output) {
   const std::string utc = gps.m_strUtc.rfind("UTC: ", 0) == 0 ? gps.m_strUtc.substr(5) : gps.m_strUtc;
@@ -112,8 +95,9 @@ public:
         // that the same epoch's altitude and satellites are in it.
         if (!m_bFollow && m_bFixSeen) return Report(output) ? kExitDone : kExitNoResult;
       }
-      for (int byte = reader.ReadByte(); byte != -1; byte = reader.ReadByte())
-        m_Cutter.Take(byte, [&](const std::string& line) { Interpret(line, output); });
+      m_strReceived.clear();
+      reader.Drain(m_strReceived);
+      m_Cutter.Cut(m_strReceived, [&](std::string_view line) { Interpret(line, output); });
       if (!output.m_out) return kExitDone;
       if (!m_bFixSeen && timeout && Clock::now() - start >= std::chrono::duration<double>(*timeout)) {
         output.m_err << "tarnik-cli: no fix within " << FormatSeconds(*timeout) << " s\n";
@@ -130,7 +114,7 @@ private:
     return seconds == std::floor(seconds) ? FormatFixed(seconds, 0) : FormatFixed(seconds, 3);
   }
 
-  void Interpret(const std::string& line, CCliOutput& output) {
+  void Interpret(std::string_view line, CCliOutput& output) {
     if (!m_Gps.InterpretLine(line, false).bFix) return;
     m_bFixSeen = true;
     // Following, a new locator is told at the sentence that brought it.
@@ -150,6 +134,7 @@ private:
   const int m_nCharacters;
   const bool m_bFollow;
   CNmeaInterpreter m_Gps;
+  std::string m_strReceived;
   CLineCutter m_Cutter;
   bool m_bFixSeen = false;
   std::string m_strLastLocator;
@@ -168,9 +153,7 @@ int RunGps(const CCommandArgs& args, CCliOutput& output) {
   // Before the reader's thread starts, so that it leaves the signals to us.
   CStopRequest stop;
   CComReader reader;
-  reader.SetPortNames([&](int32_t) { return receiver->m_strName; });
-  reader.Open(kReaderPort, kBaud, kByteSize, 0, 0, 0, 0, 0);
-  if (reader.m_nPort <= 0) {
+  if (reader.Open(receiver->m_strName, kReceiverLine) != EPortFailure::None) {
     output.m_err << "tarnik-cli: cannot read " << receiver->m_strName << ": "
                  << FailureText(reader.Failure(), receiver->m_bGpsd) << '\n';
     return kExitNoResult;
