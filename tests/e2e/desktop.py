@@ -6,9 +6,10 @@ import time
 
 
 class PrivateDesktop:
-    """Xvfb on a free display number with openbox on it."""
+    """Xvfb on a free display number with openbox on it; with resources,
+    the X resources (as xrdb loads them) are set before anything starts."""
 
-    def __init__(self):
+    def __init__(self, resources=None):
         # Xvfb picks a free number itself; when it still fails to start (two
         # servers taking the same number at once), it is started again.
         for _ in range(5):
@@ -36,6 +37,10 @@ class PrivateDesktop:
             if self.wm.poll() is not None or time.monotonic() > deadline:
                 raise AssertionError("openbox did not start")
             time.sleep(0.05)
+        # Only now: the server forgets its resources when its last client
+        # leaves, and openbox stays.
+        if resources:
+            subprocess.run(["xrdb", "-merge"], input=resources.encode(), check=True)
 
     def close(self):
         for process in (self.wm, self.server):

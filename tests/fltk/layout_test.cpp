@@ -22,9 +22,18 @@ namespace {
 
 constexpr int kButtonClass = 0x80, kEditClass = 0x81, kStaticClass = 0x82, kComboClass = 0x85;
 constexpr int kIconSize = 32;
-constexpr int kCheckBoxAndGap = 17;   // the box of a check box or radio button and the gap to its text
-constexpr int kComboButton = 16 + 4;  // the drop-down button and the field's edge
+// Pixels of a 96 dpi screen, which the view scales by the screen's dpi.
+constexpr int kCheckBoxAndGap = 17;  // the box of a check box or radio button and the gap to its text
+constexpr int kComboButton = 16;     // the drop-down button
+constexpr int kComboEdge = 4;        // the field's edge around it
 constexpr int kGroupCaptionMargin = 8;
+// TARNIK_EXPECT_DPI names the Xft.dpi the test's display was given.
+constexpr double kBaseDpi = 96.0;
+constexpr int kFontPixelsAt96 = 11;
+
+int Scaled(int pixels) {
+  return static_cast<int>(std::lround(pixels * tarnik::fltk_view::DialogFont().dpi / kBaseDpi));
+}
 
 struct Case {
   int dialogId;
@@ -67,9 +76,9 @@ int RoomForText(const TemplateItem& item, int width) {
   const std::uint32_t type = item.style & 0x0F;
   switch (item.classOrdinal) {
     case kButtonClass:
-      if (type == BS_GROUPBOX) return width - 2 * kGroupCaptionMargin;
+      if (type == BS_GROUPBOX) return width - 2 * Scaled(kGroupCaptionMargin);
       if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return width - 6;
-      return width - kCheckBoxAndGap;
+      return width - Scaled(kCheckBoxAndGap);
     case kStaticClass:
       return (item.style & SS_TYPEMASK) == SS_ICON ? -1 : width;
     default:
@@ -90,6 +99,12 @@ protected:
 
   void SetUp() override {
     if (!s_view) GTEST_SKIP() << "no display for the window tests: " << s_error;
+    // The screen's resolution reached the font, or the run shows nothing.
+    const double dpi = std::getenv("TARNIK_EXPECT_DPI") ? std::atof(std::getenv("TARNIK_EXPECT_DPI")) : 0;
+    if (dpi > 0) {
+      ASSERT_EQ(tarnik::fltk_view::DialogFont().dpi, dpi);
+      ASSERT_EQ(tarnik::fltk_view::DialogFont().pixelSize, std::lround(kFontPixelsAt96 * dpi / kBaseDpi));
+    }
   }
 
   static std::unique_ptr<tarnik::fltk_view::CFltkView> s_view;
@@ -159,7 +174,7 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
               << room << " x " << height;
     if (item.classOrdinal == kComboClass)
       for (const std::string& entry : info.items)
-        if (Width(entry) > width - kComboButton - 4)
+        if (Width(entry) > width - Scaled(kComboButton) - kComboEdge - 4)
           misfits << "\n  list item \"" << entry << "\" needs " << Width(entry) << " px";
     if (item.classOrdinal == kEditClass && height < fl_height() + 4)
       misfits << "\n  edit " << info.id << " is lower than its text";

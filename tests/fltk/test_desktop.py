@@ -73,5 +73,32 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(t.wait_for_exit(), 0)
 
 
+@unittest.skipUnless(PROGRAM and shutil.which("openbox") and shutil.which("xrdb"), "needs openbox and xrdb")
+class ScreenResolutionTest(unittest.TestCase):
+    def test_the_window_follows_xft_dpi(self):
+        """As a GTK or Qt program does: twice the resolution, twice the
+        window and its text, every control in proportion."""
+        boxes = {}
+        for dpi in (None, 192):
+            desktop = PrivateDesktop(resources=f"Xft.dpi: {dpi}\n" if dpi else None)
+            try:
+                t = NativeTarnik()
+                try:
+                    window = t.main
+                    controls = t.screen().window("Tarnik")["controls"]
+                    boxes[dpi] = (window, {i: c["box"] for i, c in controls.items()})
+                finally:
+                    t.close()
+            finally:
+                desktop.close()
+        (low, low_controls), (high, high_controls) = boxes[None], boxes[192]
+        self.assertEqual((low["dpi"], low["px"], high["dpi"], high["px"]), (96, 11, 192, 22))
+        for side in (2, 3):
+            self.assertAlmostEqual(high["box"][side] / low["box"][side], 2.0, delta=0.2)
+        for control_id in (1002, 1003, 1015, 1016, 1019):
+            with self.subTest(control=control_id):
+                self.assertAlmostEqual(high_controls[control_id][2] / low_controls[control_id][2], 2.0, delta=0.25)
+
+
 if __name__ == "__main__":
     unittest.main()

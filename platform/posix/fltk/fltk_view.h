@@ -48,6 +48,7 @@ void RefreshFltkView();
 struct FltkViewFont {
   std::string face;   // the fontconfig family actually used
   int flFont = 0;     // FLTK font number
+  double dpi = 0;     // the screen's, which the size follows
   int pixelSize = 0;  // FLTK font size
   SIZE baseUnits = {0, 0};
 };
