@@ -69,8 +69,16 @@ def set_clipboard(text):
     """Makes xclip own the clipboard with text, and waits until it does."""
     subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                      stderr=subprocess.DEVNULL).communicate(text.encode())
-    deadline = time.monotonic() + 10
-    while subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True).stdout != text.encode():
+    wait_for_clipboard(text, timeout=10)
+
+
+def wait_for_clipboard(text, timeout=30.0):
+    """Waits until the clipboard (the CLIPBOARD selection) holds text."""
+    deadline = time.monotonic() + timeout
+    held = b""
+    while held != text.encode():
         if time.monotonic() > deadline:
-            raise AssertionError("the clipboard does not hold the text")
+            raise AssertionError(f"the clipboard holds {held!r}, not {text!r}")
         time.sleep(0.05)
+        held = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                              timeout=timeout).stdout

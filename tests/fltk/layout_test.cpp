@@ -129,6 +129,9 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
   ASSERT_NE(hwnd, nullptr);
   ShowWindow(hwnd, SW_SHOWNORMAL);
   tarnik::fltk_view::RefreshFltkView();
+  PosixWindowInfo dialogInfo;
+  ASSERT_TRUE(PosixDescribeWindow(hwnd, &dialogInfo));
+  EXPECT_EQ(dialogInfo.language, c.language);  // which the view's menus speak
 
   const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
   const SIZE units = font.baseUnits;

@@ -29,6 +29,9 @@ protected:
   // The left-button press on the control, after WM_LBUTTONDOWN is queued.
   virtual void Pressed(int, int) {}
   virtual void Dragged(int, int) {}
+  // The right button's release on the control, after WM_RBUTTONUP is
+  // queued: where Windows sends WM_CONTEXTMENU.
+  virtual void ContextMenu(int, int) {}
   // After a new snapshot has been taken.
   virtual void Updated() {}
 

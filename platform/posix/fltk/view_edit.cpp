@@ -2,6 +2,7 @@
 // so that the caret stays in view.
 #include "view_control.h"
 #include "view_controls.h"
+#include "view_edit_menu.h"
 #include "view_font.h"
 #include "view_input.h"
 #include "view_paint.h"
@@ -88,6 +89,8 @@ private:
   void Dragged(int localX, int) override {
     QueuePost(Handle(), EM_SETSEL, m_nAnchor, static_cast<LPARAM>(OffsetAt(localX)));
   }
+
+  void ContextMenu(int windowX, int windowY) override { PopupEditMenu(Handle(), windowX, windowY); }
 
   static void Blink(void* data) {
     auto* edit = static_cast<CViewEdit*>(data);
