@@ -149,9 +149,10 @@ void Type(HWND hwnd, Window& edit, WPARAM character) {
   ReplaceSelection(hwnd, std::string(1, typed), true, true);
 }
 
-// Swaps the text with the one kept, so that a second undo redoes.
+// Swaps the text with the one kept, so that a second undo redoes. A
+// single-line edit reports success even with nothing to undo.
 BOOL Undo(HWND hwnd, Window& edit) {
-  if (!edit.edit.canUndo) return FALSE;
+  if (!edit.edit.canUndo) return IsMultiline(edit) ? FALSE : TRUE;
   std::swap(edit.text, edit.edit.undoText);
   const std::size_t anchor = edit.edit.anchor, caret = edit.edit.caret;
   edit.edit.anchor = std::min(edit.edit.undoAnchor, edit.text.size());

@@ -126,7 +126,8 @@ TEST_F(EditTest, ReadOnlyRefusesTypingUntilCleared) {
 // program sets the text.
 TEST_F(EditTest, UndoTakesBackTheLastChangeAndClearDeletesTheSelection) {
   EXPECT_FALSE(m_dialog.Send(kEdit, EM_CANUNDO));
-  EXPECT_FALSE(m_dialog.Send(kEdit, EM_UNDO));
+  EXPECT_TRUE(m_dialog.Send(kEdit, EM_UNDO));  // single-line: always
+  EXPECT_EQ(Text(kEdit), "");
   Type(kEdit, "KO50");
   EXPECT_TRUE(m_dialog.Send(kEdit, EM_CANUNDO));
   m_dialog.Take();
