@@ -88,7 +88,7 @@ MAIN_CONTROLS = [
     (1015, (COMBOBOX, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL), "", None,
      (181, 143, 54, 124), None),
     (STATIC_ID, LABEL, "GPS", None, (158, 145, 16, 8), None),
-    (1016, (STATIC, SS_LEFT), "", None, (10, 50, 72, 8), None),
+    (1016, (STATIC, SS_LEFT), "", None, (12, 50, 70, 8), None),
     (1019, (STATIC, SS_LEFT), "", None, (152, 162, 83, 8), None),
     (57670, (BUTTON, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP | HIDDEN), "Help", None,
      (259, 110, 50, 14), None),

@@ -13,6 +13,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -145,6 +146,9 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
 
   const std::vector<HWND> children = PosixChildWindows(hwnd);
   ASSERT_EQ(children.size(), dialog.items.size());
+  std::vector<RECT> groups, others;
+  RECT fixLine = {};
+  bool hasFixLine = false;
   for (std::size_t i = 0; i < children.size(); ++i) {
     const TemplateItem& item = dialog.items[i];
     PosixWindowInfo info;
@@ -169,6 +173,13 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
     }
 
     if (!info.visible) continue;
+    const bool group = item.classOrdinal == kButtonClass && (item.style & 0x0F) == BS_GROUPBOX;
+    if (info.id == 1016) {
+      fixLine = box;
+      hasFixLine = true;
+    } else {
+      (group ? groups : others).push_back(box);
+    }
     const bool noPrefix = item.classOrdinal == kStaticClass && (item.style & SS_NOPREFIX);
     const int room = RoomForText(item, width);
     const std::string shown = WithoutAccessMarks(info.text, noPrefix);
@@ -181,6 +192,18 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
           misfits << "\n  list item \"" << entry << "\" needs " << Width(entry) << " px";
     if (item.classOrdinal == kEditClass && height < fl_height() + 4)
       misfits << "\n  edit " << info.id << " is lower than its text";
+  }
+  if (hasFixLine) {
+    // The fix line inside a group's frame line, clear of every other control.
+    const int frame = Scaled(2);
+    EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [&](const RECT& g) {
+      return fixLine.left >= g.left + frame && fixLine.right <= g.right - frame && fixLine.top >= g.top &&
+             fixLine.bottom <= g.bottom - frame;
+    }));
+    for (const RECT& other : others)
+      EXPECT_TRUE(other.right <= fixLine.left || other.left >= fixLine.right || other.bottom <= fixLine.top ||
+                  other.top >= fixLine.bottom)
+          << "a control at " << other.left << ", " << other.top << " overlaps the fix line";
   }
   EXPECT_EQ(misfits.str(), "") << "texts that do not fit in " << font.face << " " << font.pixelSize << " px:";
   DestroyWindow(hwnd);
