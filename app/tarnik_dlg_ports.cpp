@@ -1,5 +1,6 @@
 // Which device each port number opens, the port list's texts on Linux, and
 // what the fix line says when a port will not open or stays silent.
+#include "app/port_list_width.h"
 #include "app/tarnik_dlg.h"
 #include "platform/winapp.h"
 #include "res/resource.h"
@@ -63,6 +64,7 @@ void CTarnikDlg::PreparePorts() {
   });
   LabelPortList();
 #endif
+  FitDroppedWidth(m_ComPort.m_hWnd);
 }
 
 // "Com2 u-blox 7 (ttyACM0)": the template's item followed by what it opens.

@@ -257,6 +257,54 @@ TEST_P(StatusLineTest, FixLineTextsFitOnOneLine) {
   ExpectEachFits(1016, texts);
 }
 
+// Linux labels of the port list: the closed field shows what fits of each,
+// the open list each whole.
+TEST_P(StatusLineTest, PortListShortensLongLabelsAndOpensAsWideAsTheLongest) {
+  const Case& c = GetParam();
+  const HMODULE module = GetModuleHandleA(nullptr);
+  const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
+  ASSERT_NE(resource, nullptr);
+  const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+  const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
+                                                   SizeofResource(module, resource), nullptr, AcceptInit, 0);
+  ASSERT_NE(hwnd, nullptr);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  const HWND ports = GetDlgItem(hwnd, 1015);
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const struct {
+    const char* item;
+    std::string shown;  // what the field shows; a prefix when it ends in the ellipsis
+  } kLabels[] = {
+      {"Com1 gpsd", "Com1 gpsd"},
+      {"Com2 u-blox AG u-blox 7 (ttyACM0)", "Com2 ttyACM0" + ellipsis},
+      {"Com3 /home/someone/receivers/the-pty-of-a-test", "Com3 /h"},
+  };
+  for (const auto& label : kLabels)
+    SendMessageA(ports, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(label.item));
+  const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(kLabels[index].item);
+    SendMessageA(ports, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    tarnik::fltk_view::RefreshFltkView();
+    RECT box;
+    ASSERT_TRUE(tarnik::fltk_view::ControlBox(ports, &box));
+    const std::string shown = tarnik::fltk_view::ShownText(ports);
+    fl_font(font.flFont, font.pixelSize);
+    EXPECT_LE(Width(shown), box.right - box.left - Scaled(kComboButton) - kComboEdge - 4) << shown;
+    EXPECT_EQ(shown.compare(0, kLabels[index].shown.size(), kLabels[index].shown), 0) << shown;
+    if (shown != kLabels[index].item) EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+  }
+  SendMessageA(ports, CB_SHOWDROPDOWN, TRUE, 0);
+  tarnik::fltk_view::RefreshFltkView();
+  RECT list;
+  ASSERT_TRUE(tarnik::fltk_view::DropListBox(ports, &list));
+  fl_font(font.flFont, font.pixelSize);
+  for (const auto& label : kLabels) EXPECT_GE(list.right - list.left, Width(label.item) + 2) << label.item;
+  SendMessageA(ports, CB_SHOWDROPDOWN, FALSE, 0);
+  DestroyWindow(hwnd);
+  tarnik::fltk_view::RefreshFltkView();
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, LayoutTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);

@@ -56,5 +56,9 @@ FltkViewFont DialogFont();
 
 // A control's rectangle on screen, in its dialog window's client area.
 bool ControlBox(HWND control, RECT* box);
+// A control's text as drawn (a drop-down's closed field may shorten it).
+std::string ShownText(HWND control);
+// The open list of a drop-down, in screen pixels; false while it is closed.
+bool DropListBox(HWND combo, RECT* box);
 
 }  // namespace tarnik::fltk_view

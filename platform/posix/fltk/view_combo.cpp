@@ -174,7 +174,21 @@ public:
   using CViewControl::CViewControl;
   ~CViewCombo() override { CloseList(); }
 
+  std::string ShownText() const override {
+    UseControlFont();
+    return ShortLabel(m_info.text, FieldWidth() - 2);
+  }
+
+  bool OpenListBox(RECT* box) const override {
+    if (!m_list || !m_list->shown()) return false;
+    *box = {m_list->x(), m_list->y(), m_list->x() + m_list->w(), m_list->y() + m_list->h()};
+    return true;
+  }
+
 private:
+  // The width of the text area left of the button.
+  int FieldWidth() const { return w() - 2 - Scaled(kButtonWidth) - 3 - 1; }
+
   void Updated() override {
     if (m_info.dropped && m_info.visible && window() && window()->shown()) {
       if (!m_list) {
@@ -210,11 +224,11 @@ private:
       DrawRaisedEdge(bx, by, buttonWidth, bh);
       DrawDownArrow(bx, by, buttonWidth, bh, enabled);
     }
-    const int fx = x() + 3, fy = y() + 3, fw = bx - fx - 1, fh = h() - 6;
+    const int fx = x() + 3, fy = y() + 3, fw = FieldWidth(), fh = h() - 6;
     const bool highlighted = ShowsFocus() && !m_info.dropped;
     if (highlighted) FillRect(fx, fy, fw, fh, SystemColor::Selection);
     UseColor(highlighted ? SystemColor::SelectionText : enabled ? SystemColor::Text : SystemColor::GrayText);
-    const std::string text = ShortLabel(m_info.text, fw - 2);
+    const std::string text = ShortLabel(m_info.text, fw - 2);  // ShownText, in the font already set
     fl_push_clip(fx, fy, fw, fh);
     fl_draw(text.c_str(), static_cast<int>(text.size()), fx + 1,
             y() + (h() - fl_height()) / 2 + fl_height() - fl_descent());

@@ -7,6 +7,7 @@
 #include <FL/Fl_Widget.H>
 
 #include <memory>
+#include <string>
 
 namespace tarnik::fltk_view {
 
@@ -18,6 +19,11 @@ public:
   const PosixWindowInfo& Info() const { return m_info; }
   // A new snapshot; redraws when it differs from the last one.
   void Update(const PosixWindowInfo& info, bool windowActive);
+
+  // The text as drawn, where the control shortens it.
+  virtual std::string ShownText() const { return m_info.text; }
+  // The open list of a drop-down, in screen pixels.
+  virtual bool OpenListBox(RECT*) const { return false; }
 
   // Controls that let clicks through to the dialog (labels, group boxes).
   virtual bool TransparentToMouse() const { return false; }
