@@ -52,15 +52,22 @@ class PrivateDesktop:
             os.environ["DISPLAY"] = self.saved
 
 
-def wait_for_popup(timeout=20.0):
-    """Waits for a popup menu: a visible override-redirect window."""
+def visible_popups():
+    """The visible override-redirect windows (popup menus among them)."""
+    listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True, text=True)
+    return {xid for xid in listed.stdout.split()
+            if b"override redirect state: yes" in subprocess.run(["xwininfo", "-id", xid, "-all"],
+                                                                 capture_output=True).stdout.lower()}
+
+
+def wait_for_popup(timeout=20.0, besides=()):
+    """Waits for a popup menu: a visible override-redirect window, other
+    than those in besides."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True, text=True)
-        for xid in listed.stdout.split():
-            info = subprocess.run(["xwininfo", "-id", xid, "-all"], capture_output=True).stdout.lower()
-            if b"override redirect state: yes" in info:
-                return xid
+        new = visible_popups() - set(besides)
+        if new:
+            return new.pop()
         time.sleep(0.05)
     raise AssertionError("no popup menu")
 

@@ -9,7 +9,7 @@ import unittest
 from native_window import PROGRAM, NativeTarnik, xdotool
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from desktop import PrivateDesktop, set_clipboard, wait_for_clipboard, wait_for_popup  # noqa: E402
+from desktop import PrivateDesktop, set_clipboard, visible_popups, wait_for_clipboard, wait_for_popup  # noqa: E402
 
 # The target locator, its DMS edits and the results.
 TARGET_RESULTS = [1028, 1025, 1026, 1027, 1029, 1030, 1031, 1003, 1004]
@@ -79,12 +79,14 @@ class DesktopTest(unittest.TestCase):
     def test_edit_menu_copies_to_the_clipboard_and_pastes_as_typing(self):
         def menu_on(t, control_id, key):
             """A right click on a control, then the menu entry with that access key."""
+            before = visible_popups()
             box = t.control(control_id)["box"]
             xdotool("mousemove", "--window", str(t.main["xid"]), str(box[0] + box[2] // 2),
                     str(box[1] + box[3] // 2))
             xdotool("click", "3")
-            wait_for_popup()
+            popup = wait_for_popup(besides=before)
             t.key(key)
+            t.wait_for(lambda s: popup not in visible_popups(), "the menu closed")
 
         t = self.start()
         t.type("JO50AA")
@@ -112,8 +114,9 @@ class DesktopTest(unittest.TestCase):
                    "the pasted locator's results")
 
         # By keyboard: Shift+F10 on the edit, then Undo takes the paste back.
+        before = visible_popups()
         t.key("shift+F10")
-        wait_for_popup()
+        wait_for_popup(besides=before)
         t.key("u")
         t.wait_for(lambda s: s.window("Tarnik")["controls"][1028]["text"] == "", "the paste undone")
         t.key("Escape")
