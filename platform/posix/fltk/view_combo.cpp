@@ -29,7 +29,7 @@ int TextWidth(const std::string& text) {
 // "Com2 u-blox AG u-blox 7 (ttyACM0)" as its port and device node,
 // "Com2 ttyACM0…"; else as much of either as fits, with the ellipsis.
 std::string ShortLabel(const std::string& text, int width) {
-  if (TextWidth(text) <= width) return text;
+  if (text.empty() || TextWidth(text) <= width) return text;
   std::string shortened = text;
   const std::size_t space = text.find(' ');
   const std::size_t open = text.rfind('(');
