@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 
 using namespace tarnik::posix_user;
 
@@ -51,14 +52,23 @@ void NotifyChanged(HWND hwnd) {
   if (IsWindow(hwnd)) NotifyParent(hwnd, EN_CHANGE);
 }
 
+void KeepForUndo(Window& edit) {
+  edit.edit.canUndo = true;
+  edit.edit.undoText = edit.text;
+  edit.edit.undoAnchor = edit.edit.anchor;
+  edit.edit.undoCaret = edit.edit.caret;
+}
+
 // Replaces the selection, within the limit when honourLimit is set. Reports
 // the change even when the limit left nothing to insert, as Windows does.
-void ReplaceSelection(HWND hwnd, std::string insert, bool honourLimit) {
+// typed continues a run of typing that one undo takes back whole.
+void ReplaceSelection(HWND hwnd, std::string insert, bool honourLimit, bool typed = false) {
   WindowPtr edit = LookupWindow(hwnd);
   if (!edit) return;
   const std::size_t start = SelectionStart(*edit);
   const std::size_t end = SelectionEnd(*edit);
   if (insert.empty() && start == end) return;
+  if (!typed || start != end || edit->edit.typingEnd != start || !edit->edit.canUndo) KeepForUndo(*edit);
   bool truncated = false;
   if (honourLimit) {
     const std::size_t kept = edit->text.size() - (end - start);
@@ -72,6 +82,7 @@ void ReplaceSelection(HWND hwnd, std::string insert, bool honourLimit) {
   }
   edit->text.replace(start, end - start, insert);
   edit->edit.anchor = edit->edit.caret = start + insert.size();
+  edit->edit.typingEnd = typed ? edit->edit.caret : std::string::npos;
   NotifyChange(hwnd, PosixWindowChange::Text);
   if (truncated) NotifyParent(hwnd, EN_MAXTEXT);
   if (IsWindow(hwnd)) NotifyChanged(hwnd);
@@ -106,7 +117,7 @@ void TypeMultiByte(HWND hwnd, Window& edit, unsigned char c) {
     MessageBeep(0);
     return;
   }
-  ReplaceSelection(hwnd, whole, true);
+  ReplaceSelection(hwnd, whole, true, true);
 }
 
 void Type(HWND hwnd, Window& edit, WPARAM character) {
@@ -135,7 +146,23 @@ void Type(HWND hwnd, Window& edit, WPARAM character) {
     typed = static_cast<char>(std::toupper(c));
   else if (edit.style & ES_LOWERCASE)
     typed = static_cast<char>(std::tolower(c));
-  ReplaceSelection(hwnd, std::string(1, typed), true);
+  ReplaceSelection(hwnd, std::string(1, typed), true, true);
+}
+
+// Swaps the text with the one kept, so that a second undo redoes. A
+// single-line edit reports success even with nothing to undo.
+BOOL Undo(HWND hwnd, Window& edit) {
+  if (!edit.edit.canUndo) return IsMultiline(edit) ? FALSE : TRUE;
+  std::swap(edit.text, edit.edit.undoText);
+  const std::size_t anchor = edit.edit.anchor, caret = edit.edit.caret;
+  edit.edit.anchor = std::min(edit.edit.undoAnchor, edit.text.size());
+  edit.edit.caret = std::min(edit.edit.undoCaret, edit.text.size());
+  edit.edit.undoAnchor = anchor;
+  edit.edit.undoCaret = caret;
+  edit.edit.typingEnd = std::string::npos;
+  NotifyChange(hwnd, PosixWindowChange::Text);
+  NotifyChanged(hwnd);
+  return TRUE;
 }
 
 void KeyDown(HWND hwnd, Window& edit, WPARAM key) {
@@ -203,6 +230,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       edit->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
       edit->edit.anchor = edit->edit.caret = 0;
+      edit->edit.canUndo = false;
       NotifyChange(hwnd, PosixWindowChange::Text);
       if (!IsMultiline(*edit)) NotifyChanged(hwnd);
       return TRUE;
@@ -222,6 +250,17 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case EM_REPLACESEL:
       ReplaceSelection(hwnd, lParam ? reinterpret_cast<const char*>(lParam) : "", true);
+      return 0;
+    case EM_CANUNDO:
+      return edit->edit.canUndo ? TRUE : FALSE;
+    case EM_UNDO:
+    case WM_UNDO:
+      return Undo(hwnd, *edit);
+    case EM_EMPTYUNDOBUFFER:
+      edit->edit.canUndo = false;
+      return 0;
+    case WM_CLEAR:
+      if (!(edit->style & ES_READONLY)) ReplaceSelection(hwnd, std::string(), false);
       return 0;
     case EM_LIMITTEXT:
       edit->edit.limit = wParam ? std::min<std::size_t>(wParam, kUnlimited) : kUnlimited;

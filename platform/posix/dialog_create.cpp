@@ -3,6 +3,7 @@
 #include "dialog_font.h"
 #include "dialog_manager.h"
 #include "dialog_template.h"
+#include "resource_file.h"
 #include "window_create.h"
 
 #include <cstdint>
@@ -99,6 +100,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, st
   dialog->dialog->proc = dlgProc;
   dialog->dialog->font = font;
   dialog->dialog->baseUnits = units;
+  dialog->dialog->language = tarnik::resource::LanguageOfResourceData(dialogTemplate);
   NotifyChange(hwnd, PosixWindowChange::Created);
 
   if (modal && dialog->owner && IsWindowEnabled(dialog->owner)) {

@@ -45,4 +45,8 @@ private:
   std::vector<ResourceEntry> m_entries;
 };
 
+// The language of the executable's resource whose data holds the byte at
+// data (a dialog template loaded with LockResource); 0 for other memory.
+WORD LanguageOfResourceData(const void* data);
+
 }  // namespace tarnik::resource

@@ -2,6 +2,7 @@
 // .res file, found by type, name and language.
 #include <windows.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,17 @@ public:
   const ResourceFile* Current() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_files.empty() ? nullptr : m_files.back().get();
+  }
+
+  WORD LanguageOfData(const void* data) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(data);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& file : m_files)
+      for (const ResourceEntry& entry : file->Entries()) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(entry.data);
+        if (at >= begin && at < begin + entry.size) return entry.language;
+      }
+    return 0;
   }
 
   const ResourceEntry* Validate(HRSRC handle) const {
@@ -102,6 +114,10 @@ const ResourceEntry* ValidEntry(HMODULE module, HRSRC resource) {
 }
 
 }  // namespace
+
+WORD tarnik::resource::LanguageOfResourceData(const void* data) {
+  return ResourceRegistry::Instance().LanguageOfData(data);
+}
 
 void RegisterModuleResources(const void* resFile, std::size_t size) {
   ResourceRegistry::Instance().Register(resFile, size);

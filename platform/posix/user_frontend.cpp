@@ -43,6 +43,7 @@ bool PosixDescribeWindow(HWND hwnd, PosixWindowInfo* info) {
   out.icon = window->staticIcon ? window->staticIcon : window->bigIcon;
   out.smallIcon = window->smallIcon;
   out.font = window->dialog ? window->dialog->font : window->font;
+  out.language = window->dialog ? window->dialog->language : LANGID{0};
   *info = std::move(out);
   return true;
 }

@@ -24,6 +24,12 @@ struct EditState {
   std::size_t caret = 0;
   std::size_t limit = 30000;
   std::string partial;  // the bytes so far of a character typed as several WM_CHARs
+  // One step of undo, as Windows keeps it: the text before the last change
+  // (a run of typing counts as one), which an undo swaps with the current.
+  bool canUndo = false;
+  std::string undoText;
+  std::size_t undoAnchor = 0, undoCaret = 0;
+  std::size_t typingEnd = std::string::npos;  // where the run of typing has got to
 };
 
 struct ListState {
@@ -43,6 +49,7 @@ struct DialogState {
   HFONT font = nullptr;
   SIZE baseUnits = {8, 16};
   HWND disabledOwner = nullptr;  // owner a modal run disabled, to enable again
+  LANGID language = 0;           // of the resource template it was made from, if any
 };
 
 struct Window {

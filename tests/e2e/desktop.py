@@ -6,9 +6,10 @@ import time
 
 
 class PrivateDesktop:
-    """Xvfb on a free display number with openbox on it."""
+    """Xvfb on a free display number with openbox on it; with resources,
+    the X resources (as xrdb loads them) are set before anything starts."""
 
-    def __init__(self):
+    def __init__(self, resources=None):
         # Xvfb picks a free number itself; when it still fails to start (two
         # servers taking the same number at once), it is started again.
         for _ in range(5):
@@ -36,6 +37,10 @@ class PrivateDesktop:
             if self.wm.poll() is not None or time.monotonic() > deadline:
                 raise AssertionError("openbox did not start")
             time.sleep(0.05)
+        # Only now: the server forgets its resources when its last client
+        # leaves, and openbox stays.
+        if resources:
+            subprocess.run(["xrdb", "-merge"], input=resources.encode(), check=True)
 
     def close(self):
         for process in (self.wm, self.server):
@@ -47,15 +52,22 @@ class PrivateDesktop:
             os.environ["DISPLAY"] = self.saved
 
 
-def wait_for_popup(timeout=20.0):
-    """Waits for a popup menu: a visible override-redirect window."""
+def visible_popups():
+    """The visible override-redirect windows (popup menus among them)."""
+    listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True, text=True)
+    return {xid for xid in listed.stdout.split()
+            if b"override redirect state: yes" in subprocess.run(["xwininfo", "-id", xid, "-all"],
+                                                                 capture_output=True).stdout.lower()}
+
+
+def wait_for_popup(timeout=20.0, besides=()):
+    """Waits for a popup menu: a visible override-redirect window, other
+    than those in besides."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True, text=True)
-        for xid in listed.stdout.split():
-            info = subprocess.run(["xwininfo", "-id", xid, "-all"], capture_output=True).stdout.lower()
-            if b"override redirect state: yes" in info:
-                return xid
+        new = visible_popups() - set(besides)
+        if new:
+            return new.pop()
         time.sleep(0.05)
     raise AssertionError("no popup menu")
 
@@ -64,8 +76,16 @@ def set_clipboard(text):
     """Makes xclip own the clipboard with text, and waits until it does."""
     subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                      stderr=subprocess.DEVNULL).communicate(text.encode())
-    deadline = time.monotonic() + 10
-    while subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True).stdout != text.encode():
+    wait_for_clipboard(text, timeout=10)
+
+
+def wait_for_clipboard(text, timeout=30.0):
+    """Waits until the clipboard (the CLIPBOARD selection) holds text."""
+    deadline = time.monotonic() + timeout
+    held = b""
+    while held != text.encode():
         if time.monotonic() > deadline:
-            raise AssertionError("the clipboard does not hold the text")
+            raise AssertionError(f"the clipboard holds {held!r}, not {text!r}")
         time.sleep(0.05)
+        held = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                              timeout=timeout).stdout

@@ -46,6 +46,7 @@ TEST(FrontEnd, DescribesTheWindowTree) {
   EXPECT_EQ(info.text, "Front");
   EXPECT_TRUE(info.visible);
   EXPECT_TRUE(info.active);
+  EXPECT_EQ(info.language, 0);  // not from the resources
   std::string face;
   int points = 0;
   EXPECT_TRUE(PosixDescribeFont(info.font, &face, &points));

@@ -123,3 +123,19 @@ bool ControlBox(HWND control, RECT* box) {
 }
 
 }  // namespace tarnik::fltk_view
+
+namespace tarnik::fltk_view {
+
+std::string ShownText(HWND control) {
+  const CViewDialogWindow* window = FindDialogWindow(GetParent(control));
+  const CViewControl* view = window ? window->ControlView(control) : nullptr;
+  return view ? view->ShownText() : std::string();
+}
+
+bool DropListBox(HWND combo, RECT* box) {
+  const CViewDialogWindow* window = FindDialogWindow(GetParent(combo));
+  const CViewControl* view = window ? window->ControlView(combo) : nullptr;
+  return view && box && view->OpenListBox(box);
+}
+
+}  // namespace tarnik::fltk_view

@@ -30,6 +30,8 @@ void DrawRaisedEdge(int x, int y, int w, int h);
 // The etched line of group boxes.
 void DrawEtchedFrame(int x, int y, int w, int h);
 void DrawFocusRect(int x, int y, int w, int h);
+// The side of a check box; a radio button's circle is one pixel less.
+int CheckBoxSize();
 void DrawCheckBox(int x, int y, bool checked, bool enabled, bool pushed);
 void DrawRadioButton(int x, int y, bool checked, bool enabled, bool pushed);
 void DrawDownArrow(int x, int y, int w, int h, bool enabled);

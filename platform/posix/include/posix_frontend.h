@@ -66,6 +66,9 @@ struct PosixWindowInfo {
   HICON icon = nullptr;  // a static icon's image, else the window's big icon
   HICON smallIcon = nullptr;
   HFONT font = nullptr;
+  // Dialogs: the language of the resource template they were made from, so
+  // that what the front end adds (menus) speaks it; 0 when unknown.
+  LANGID language = 0;
 };
 
 // Top-level windows in creation order, and a window's direct children in Z
