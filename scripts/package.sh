@@ -63,8 +63,12 @@ echo "package: $zip"
 status=0
 fail() { echo "package check FAILED: $*" >&2; status=1; }
 
+# Clean means no error and no warning; lintian's other tags are printed.
 lintian_report=$(lintian --fail-on error,warning "$deb") || fail "lintian reports errors or warnings"
-[ -z "$lintian_report" ] || { printf '%s\n' "$lintian_report"; grep -q '^[EW]:' <<<"$lintian_report" && fail "lintian: see above"; }
+if [ -n "$lintian_report" ]; then
+  printf '%s\n' "$lintian_report"
+  if grep -q '^[EW]:' <<<"$lintian_report"; then fail "lintian: errors or warnings above"; fi
+fi
 control=$(dpkg-deb -f "$deb")
 for field in "Package: tarnik" "Version: $version" "Section: hamradio"; do
   grep -qx "$field" <<<"$control" || fail "control field '$field' missing"
