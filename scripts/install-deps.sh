@@ -34,9 +34,10 @@ bench_packages=(
   libhamlib-dev gpsd-clients
   linux-perf
 )
-# Packaging and checking the packages.
+# Packaging and checking the packages (unzip and xdotool for the checks that
+# unpack the zip and start both programs).
 package_packages=(
-  zip dpkg-dev file lintian help2man
+  zip unzip dpkg-dev file lintian help2man xdotool
 )
 # The tests: the above, the test framework, the sanitizers' and fuzzers'
 # compiler, window-system tools, and the peers used as oracles.
