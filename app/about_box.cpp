@@ -6,6 +6,7 @@
 #include "res/resource.h"
 #include "settings/profile_int.h"
 
+#include <iterator>
 #include <string>
 
 CAboutBox::CAboutBox() : CLangDialog(IDD_ABOUTBOX, nullptr) {

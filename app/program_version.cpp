@@ -1,7 +1,7 @@
 #include "app/program_version.h"
 
 #include <cstdint>
-#include <cstring>
+#include <string>
 
 namespace {
 
