@@ -2,7 +2,8 @@
 """Checks a compiled Tarnik.res, or the resources linked into Tarnik.exe,
 against the resource tables: every dialog's style, size, caption, font and
 controls (order, ids, classes, styles, positions, texts), the string table,
-the port lists' bytes, the icon, the version and the manifest.
+the port lists' bytes, the icon's six images (32 bits with alpha, the 256 px one
+as PNG), the version and the manifest.
 
     check_res.py Tarnik.res|Tarnik.exe [--dump]
 
