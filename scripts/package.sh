@@ -25,7 +25,7 @@ jobs=$(nproc)
 out=$top/build/package
 mkdir -p "$out"
 maintainer="$(git -C "$top" log -1 --format='%an <%ae>' 2>/dev/null || true)"
-maintainer=${maintainer:-Tarnik maintainers <tarnik@invalid>}
+maintainer=${maintainer:-Tarnik maintainers <maintainers@tarnik.example>}
 
 # --- Debian package of the native program ------------------------------------
 linux=$top/build/package-linux
