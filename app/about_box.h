@@ -1,5 +1,5 @@
 // CAboutBox: the About box, in the language stored in the profile when it
-// is built.
+// is built; its version line ends with the VERSIONINFO version.
 #pragma once
 
 #include "settings/lang_dialog.h"
@@ -7,6 +7,8 @@
 class CAboutBox : public CLangDialog {
 public:
   CAboutBox();
+
+  BOOL OnInitDialog() override;
 
 protected:
   const MessageMap* GetMessageMap() const override;

@@ -16,7 +16,8 @@ constexpr UINT kDrainPeriodMs = 1000;
 CTarnikDlg::CTarnikDlg(CWnd* parent) : CLangDialog(IDD_TARNIK_DIALOG, parent) {
   m_nComIndex = m_ComSetting.m_nValue;
   m_Com.KeepTrying(true);
-  m_hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
+  m_hIcon.Load(AfxGetResourceHandle(), IDR_MAINFRAME, SM_CXICON, SM_CYICON);
+  m_hSmallIcon.Load(AfxGetResourceHandle(), IDR_MAINFRAME, SM_CXSMICON, SM_CYSMICON);
   m_Russian.SetEntry("Interface", "Language");
   m_Russian.Read(0);
   m_wLanguage = LanguageOfFlag(m_Russian.m_nValue);
@@ -100,7 +101,7 @@ BOOL CTarnikDlg::OnInitDialog() {
   m_bBusy = FALSE;
   AddSystemMenuEntries();
   SetIcon(m_hIcon, TRUE);
-  SetIcon(m_hIcon, FALSE);
+  SetIcon(m_hSmallIcon, FALSE);
   ShowMyQth();
   SetTimer(kDrainTimer, kDrainPeriodMs, nullptr);
   return TRUE;

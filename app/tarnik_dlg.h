@@ -7,6 +7,7 @@
 #include "locator/dms.h"
 #include "locator/locator.h"
 #include "platform/controls.h"
+#include "platform/icon.h"
 #include "settings/lang_dialog.h"
 #include "settings/profile_int.h"
 #include "settings/profile_real.h"
@@ -50,7 +51,10 @@ public:
   int m_nTargetLatHemi = -1;
   int m_nComIndex = 0;
   BOOL m_bUseGpsTarget = FALSE;
-  HICON m_hIcon = nullptr;
+  // The window's icons, each loaded at its own size; m_hIcon is also the
+  // minimised drawing and the drag image.
+  CIcon m_hIcon;
+  CIcon m_hSmallIcon;
   BOOL m_bBusy = FALSE;
   CProfileReal m_MyLong;
   CProfileReal m_MyLat;

@@ -2,7 +2,8 @@
 """Checks a compiled Tarnik.res, or the resources linked into Tarnik.exe,
 against the resource tables: every dialog's style, size, caption, font and
 controls (order, ids, classes, styles, positions, texts), the string table,
-the port lists' bytes, the icon, the version and the manifest.
+the port lists' bytes, the icon's six images (32 bits with alpha, the 256 px one
+as PNG), the version and the manifest.
 
     check_res.py Tarnik.res|Tarnik.exe [--dump]
 
@@ -25,6 +26,7 @@ BUTTON, EDIT, STATIC, COMBOBOX = 0x80, 0x81, 0x82, 0x85
 RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST, RT_DLGINIT = 3, 5, 6, 14, 16, 24, 240
 EN, RU = 1033, 1049
 STATIC_ID = -1
+IDC_ABOUT_VERSION = 1100  # completed with the version at run time
 
 # Control kinds: window class and style bits besides WS_CHILD and WS_VISIBLE.
 EDIT_BOX = (EDIT, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL)
@@ -99,11 +101,11 @@ ABOUT_TEXT = (STATIC, SS_LEFT | WS_GROUP | SS_NOPREFIX)
 ABOUT_OK = (BUTTON, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP)
 ABOUT_CONTROLS = {
     EN: [(STATIC_ID, ICON_CONTROL, 128, (11, 17, 20, 20)),
-         (STATIC_ID, ABOUT_TEXT, "Tarnik Version 1.1", (40, 10, 119, 8)),
+         (IDC_ABOUT_VERSION, ABOUT_TEXT, "Tarnik Version", (40, 10, 119, 8)),
          (STATIC_ID, LABEL, "Locator, distance and bearing", (40, 25, 119, 8)),
          (1, ABOUT_OK, "OK", (178, 7, 32, 14))],
     RU: [(STATIC_ID, ICON_CONTROL, 128, (11, 11, 21, 20)),
-         (STATIC_ID, ABOUT_TEXT, "Tarnik Версия 1.1", (45, 13, 119, 8)),
+         (IDC_ABOUT_VERSION, ABOUT_TEXT, "Tarnik Версия", (45, 13, 119, 8)),
          (1, ABOUT_OK, "OK", (178, 7, 32, 14)),
          (STATIC_ID, LABEL, "Локатор, расстояние, азимут", (44, 27, 101, 8))],
 }
@@ -113,6 +115,20 @@ STRINGS = {EN: {101: "&About Tarnik...", 102: "Russian"},
 PORTS = {EN: ["None"] + [f"Com{n}" for n in range(1, 10)],
          RU: ["-"] + [f"Com{n}" for n in range(1, 10)]}
 DLGINIT_SIZES = {EN: 132, RU: 129}
+
+
+ICON_SIZES = (16, 20, 24, 32, 48, 256)
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def image_pixels(image):
+    """Width, height and bits per pixel of an RT_ICON image: a PNG (read from
+    its IHDR, 8-bit RGBA counting as 32) or a DIB with its AND mask."""
+    if image.startswith(PNG_SIGNATURE):
+        width, height, depth, colour = struct.unpack_from(">IIBB", image, 16)
+        return width, height, depth * 4 if colour == 6 else None
+    header, width, doubled, _, bits = struct.unpack_from("<IiiHH", image, 0)
+    return (width, doubled // 2, bits) if header == 40 else None
 
 
 class Reader:
@@ -356,11 +372,11 @@ def check(resources):
             image = resources.get((RT_ICON, icon_id, EN))
             if image is None:
                 c.errors.append(f"icon image {icon_id} missing")
-            else:
-                c.equal(f"icon image {icon_id} size", len(image), size)
-                c.equal(f"icon image {icon_id} header",
-                        struct.unpack_from("<IiiHH", image, 0), (40, w, 2 * h, 1, 4))
-        c.equal("icon images", sorted(images), [(16, 16, 16, 4), (32, 32, 16, 4)])
+                continue
+            c.equal(f"icon image {icon_id} size", len(image), size)
+            c.equal(f"icon image {icon_id} pixels", image_pixels(image), (w or 256, h or 256, bits))
+        c.equal("icon images (width, height, colours, bits)", sorted(images),
+                sorted((n % 256, n % 256, 0, 32) for n in ICON_SIZES))
 
     version = resources.get((RT_VERSION, 1, EN))
     if version is None:
@@ -418,7 +434,22 @@ def check_manifest(c, manifest):
     c.equal("manifest execution level", None if level is None else level.get("level"), "asInvoker")
 
 
+def icon_images(resources):
+    """(RT_ICON id, width, height, bits, "PNG" or "DIB") of icon 128's images."""
+    group = resources.get((RT_GROUP_ICON, 128, EN), b"")
+    rows = []
+    for n in range(struct.unpack_from("<H", group, 4)[0] if len(group) >= 6 else 0):
+        icon_id = struct.unpack_from("<H", group, 6 + 14 * n + 12)[0]
+        image = resources.get((RT_ICON, icon_id, EN), b"")
+        pixels = image_pixels(image) if len(image) >= 26 else None
+        if pixels:
+            rows.append((icon_id, *pixels, "PNG" if image.startswith(PNG_SIGNATURE) else "DIB"))
+    return rows
+
+
 def dump(resources):
+    for icon_id, width, height, bits, form in icon_images(resources):
+        print(f"icon 128 image {icon_id}: {width}x{height}, {bits} bits, {form}")
     for (rtype, name, language), data in sorted(resources.items(), key=str):
         print(f"type {rtype} name {name} language {language}: {len(data)} bytes")
         if rtype == RT_DIALOG:

@@ -51,6 +51,8 @@
 #define IDC_TARGET_LAT_DEG 1029
 #define IDC_TARGET_LAT_MIN 1030
 #define IDC_TARGET_LAT_SEC 1031
+// The About box's version line, which the program completes.
+#define IDC_ABOUT_VERSION 1100
 
 // Defined by the class library's headers on some platforms.
 #ifndef ID_HELP

@@ -21,10 +21,12 @@ run_packages=(
   # same script as the Windows build's.
   binutils-mingw-w64-i686
 )
-# The 32-bit Windows build and Wine to run it.
+# The 32-bit Windows build and Wine to run it; fonts-wine has Wine's own
+# fonts, Marlett among them, without which a frame that Wine draws itself
+# shows letters for its buttons.
 windows_packages=(
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-  wine wine32:i386
+  wine wine32:i386 fonts-wine
 )
 # Google Benchmark and the peers the figures are held against.
 bench_packages=(
@@ -32,9 +34,10 @@ bench_packages=(
   libhamlib-dev gpsd-clients
   linux-perf
 )
-# Packaging and checking the packages.
+# Packaging and checking the packages (unzip and xdotool for the checks that
+# unpack the zip and start both programs).
 package_packages=(
-  zip dpkg-dev file lintian help2man
+  zip unzip dpkg-dev file lintian help2man xdotool
 )
 # The tests: the above, the test framework, the sanitizers' and fuzzers'
 # compiler, window-system tools, and the peers used as oracles.

@@ -61,9 +61,9 @@ bool ResourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const BYTE** da
   return *data != nullptr;
 }
 
-// Every image of the group that decodes, the one for the standard icon size
-// and the deepest colours first.
-std::vector<PosixIconImage> LoadGroup(HINSTANCE instance, LPCSTR name) {
+// Every image of the group that decodes, the one nearest to `wanted` pixels
+// and the deepest colours first; in the directory's order when wanted is 0.
+std::vector<PosixIconImage> LoadGroup(HINSTANCE instance, LPCSTR name, int wanted) {
   std::vector<PosixIconImage> images;
   const BYTE* data;
   std::size_t size;
@@ -71,12 +71,11 @@ std::vector<PosixIconImage> LoadGroup(HINSTANCE instance, LPCSTR name) {
   if (!ResourceBytes(instance, name, RT_GROUP_ICON, &data, &size) ||
       !ParseIconDirectory(data, size, &entries))
     return images;
-  const int wanted = GetSystemMetrics(SM_CXICON);
   auto better = [wanted](const IconDirectoryEntry& a, const IconDirectoryEntry& b) {
     const int da = std::abs(a.width - wanted), db = std::abs(b.width - wanted);
     return da != db ? da < db : a.bitCount > b.bitCount;
   };
-  std::stable_sort(entries.begin(), entries.end(), better);
+  if (wanted > 0) std::stable_sort(entries.begin(), entries.end(), better);
   for (const IconDirectoryEntry& entry : entries) {
     const BYTE* bits;
     std::size_t bitsSize;
@@ -106,7 +105,7 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
   if (stock) {
     icon = StockIcon();
   } else if (instance) {
-    std::vector<PosixIconImage> images = LoadGroup(instance, name);
+    std::vector<PosixIconImage> images = LoadGroup(instance, name, GetSystemMetrics(SM_CXICON));
     if (!images.empty()) icon = AddIcon(std::move(images));
   }
   if (!icon) {
@@ -115,6 +114,49 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
   }
   std::lock_guard<std::mutex> lock(mutex);
   return loaded.emplace(key, icon).first->second;
+}
+
+HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
+  if (type != IMAGE_ICON || !name || cx < 0 || cy < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  if (flags & LR_DEFAULTSIZE) {
+    if (cx == 0) cx = GetSystemMetrics(SM_CXICON);
+    if (cy == 0) cy = GetSystemMetrics(SM_CYICON);
+  }
+  static std::mutex mutex;
+  static std::map<std::tuple<IconKey, int, int>, HICON> shared;
+  const auto key = std::make_tuple(KeyOf(instance, name), cx, cy);
+  if (flags & LR_SHARED) {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = shared.find(key);
+    if (found != shared.end()) return found->second;
+  }
+  std::vector<PosixIconImage> images =
+      instance ? LoadGroup(instance, name, cx) : std::vector<PosixIconImage>{};
+  if (images.empty()) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  PosixIconImage& nearest = images.front();
+  const int width = cx ? cx : nearest.width;
+  const int height = cy ? cy : nearest.height;
+  std::vector<PosixIconImage> one;
+  one.push_back(nearest.width == width && nearest.height == height ? std::move(nearest)
+                                                                   : ScaleIconImage(nearest, width, height));
+  const HICON icon = AddIcon(std::move(one));
+  if (flags & LR_SHARED) {
+    std::lock_guard<std::mutex> lock(mutex);
+    return shared.emplace(key, icon).first->second;
+  }
+  return icon;
+}
+
+BOOL DestroyIcon(HICON icon) {
+  if (RemoveIcon(icon)) return TRUE;
+  SetLastError(ERROR_INVALID_HANDLE);
+  return FALSE;
 }
 
 BOOL DrawIcon(HDC dc, int, int, HICON icon) { return IsDeviceContext(dc) && IsIcon(icon) ? TRUE : FALSE; }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace tarnik::posix_user {
 
@@ -46,6 +48,7 @@ bool ParseIconDirectory(const BYTE* data, std::size_t size, std::vector<IconDire
 }
 
 bool DecodeIconImage(const BYTE* data, std::size_t size, PosixIconImage* image) {
+  if (IsPngImage(data, size)) return DecodePngImage(data, size, image);
   if (!data || size < 40) return false;
   const DWORD headerSize = Dword(data);
   const long width = static_cast<std::int32_t>(Dword(data + 4));
@@ -122,6 +125,44 @@ HICON AddIcon(std::vector<PosixIconImage> images) {
 }
 
 bool IsIcon(HICON icon) { return Icons().Find(HandleValue(icon)) != nullptr; }
+
+bool RemoveIcon(HICON icon) {
+  static std::mutex mutex;
+  static std::vector<std::shared_ptr<Icon>> retired;
+  auto found = Icons().Find(HandleValue(icon));
+  if (!found) return false;
+  Icons().Remove(HandleValue(icon));
+  std::lock_guard<std::mutex> lock(mutex);
+  retired.push_back(std::move(found));
+  return true;
+}
+
+PosixIconImage ScaleIconImage(const PosixIconImage& image, int width, int height) {
+  PosixIconImage scaled;
+  scaled.width = width;
+  scaled.height = height;
+  scaled.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      // The source pixels [x0, x1) x [y0, y1) that this pixel covers, at least one.
+      const int x0 = x * image.width / width, y0 = y * image.height / height;
+      const int x1 = std::max(x0 + 1, (x + 1) * image.width / width);
+      const int y1 = std::max(y0 + 1, (y + 1) * image.height / height);
+      // Colours weighted by alpha, so that transparent pixels do not darken the edge.
+      unsigned long sum[4] = {0, 0, 0, 0};
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+          const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(sy) * image.width + sx) * 4];
+          for (int c = 0; c < 3; ++c) sum[c] += static_cast<unsigned long>(p[c]) * p[3];
+          sum[3] += p[3];
+        }
+      const unsigned long count = static_cast<unsigned long>((x1 - x0) * (y1 - y0));
+      std::uint8_t* out = &scaled.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[3] ? sum[c] / sum[3] : 0);
+      out[3] = static_cast<std::uint8_t>(sum[3] / count);
+    }
+  return scaled;
+}
 
 const PosixIconImage* BestImage(HICON icon, int size) {
   const auto found = Icons().Find(HandleValue(icon));

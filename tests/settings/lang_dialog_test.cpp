@@ -48,8 +48,8 @@ TEST(LangDialogTest, AboutBoxComesUpInEitherLanguage) {
     std::size_t okPosition;  // the Russian template has OK before its second line
   };
   const Case cases[] = {
-      {kEnglish, u"About Tarnik", u"Tarnik Version 1.1", 3},
-      {kRussian, u"О программе", u"Tarnik Версия 1.1", 2},
+      {kEnglish, u"About Tarnik", u"Tarnik Version", 3},
+      {kRussian, u"О программе", u"Tarnik Версия", 2},
   };
   for (const Case& c : cases) {
     CLangDialog about(kAboutBox);

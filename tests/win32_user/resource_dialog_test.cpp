@@ -49,6 +49,52 @@ TEST(ProgramResources, IconLoadsOnceAndIsShared) {
 #endif
 }
 
+// The pixel size an icon handle was made at.
+SIZE IconPixels(HICON icon) {
+#ifdef _WIN32
+  ICONINFO info = {};
+  BITMAP bitmap = {};
+  if (!GetIconInfo(icon, &info)) return {0, 0};
+  GetObjectA(info.hbmColor, sizeof bitmap, &bitmap);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return {bitmap.bmWidth, bitmap.bmHeight};
+#else
+  const PosixIconImage* image = PosixGetIconImage(icon, 0);
+  return image ? SIZE{image->width, image->height} : SIZE{0, 0};
+#endif
+}
+
+// The icon's own sizes, one between them (made from the next larger image) and
+// 256 (its PNG image): each an icon of exactly that size, a new handle each time.
+TEST(ProgramResources, LoadImageGivesTheIconAtTheAskedSize) {
+  HMODULE module = GetModuleHandleA(nullptr);
+  for (const int size : {16, 20, 24, 32, 40, 48, 256}) {
+    const auto icon = static_cast<HICON>(
+        LoadImageA(module, MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    ASSERT_TRUE(icon) << size;
+    const SIZE pixels = IconPixels(icon);
+    EXPECT_EQ(pixels.cx, size);
+    EXPECT_EQ(pixels.cy, size);
+#ifndef _WIN32
+    // 32 bits with alpha: the corner above the arc clear, the globe at the bottom opaque.
+    const PosixIconImage* image = PosixGetIconImage(icon, size);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->rgba[3], 0) << size;
+    EXPECT_EQ(image->rgba[((size - 1) * size + size / 2) * 4 + 3], 255) << size;
+#endif
+    const auto again = static_cast<HICON>(
+        LoadImageA(module, MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    EXPECT_NE(again, icon);
+    EXPECT_TRUE(DestroyIcon(again));
+    EXPECT_TRUE(DestroyIcon(icon));
+  }
+  const SIZE standard = IconPixels(static_cast<HICON>(
+      LoadImageA(module, MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)));
+  EXPECT_EQ(standard.cx, GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(LoadImageA(module, MAKEINTRESOURCEA(4321), IMAGE_ICON, 16, 16, 0), nullptr);
+}
+
 TEST(ProgramResources, AboutBoxShowsTheIconInItsStatic) {
   HWND about = Create(Template(IDD_ABOUTBOX, kEnglish));
   ASSERT_TRUE(about);

@@ -349,6 +349,10 @@ constexpr int SM_CYICON = 12;
 constexpr int SM_CXSMICON = 49;
 constexpr int SM_CYSMICON = 50;
 inline LPSTR const IDI_APPLICATION = MAKEINTRESOURCEA(32512);
+constexpr UINT IMAGE_ICON = 1;
+constexpr UINT LR_DEFAULTCOLOR = 0x0000;
+constexpr UINT LR_DEFAULTSIZE = 0x0040;
+constexpr UINT LR_SHARED = 0x8000;
 
 // Message boxes.
 constexpr UINT MB_OK = 0x0;
@@ -474,6 +478,12 @@ int GetMenuStringA(HMENU menu, UINT id, LPSTR text, int size, UINT flags);
 // An icon handle stays valid for the life of the process (as shared icons
 // from LoadIcon do on Windows).
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+// IMAGE_ICON only: an icon of exactly cx x cy pixels (0 with LR_DEFAULTSIZE:
+// the SM_CXICON size; 0 without it: the resource's first image's size) made
+// from the group's image nearest in size. Without LR_SHARED each call gives
+// a new handle for DestroyIcon.
+HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
+BOOL DestroyIcon(HICON icon);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
