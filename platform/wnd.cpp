@@ -191,16 +191,12 @@ void CWnd::SetWindowText(LPCWSTR text) {
   ::SetWindowTextW(m_hWnd, text ? text : empty);
 }
 
-int CWnd::GetWindowText(LPSTR text, int size) const { return ::GetWindowTextA(m_hWnd, text, size); }
-
 void CWnd::GetWindowText(CString& text) const {
   const int length = ::GetWindowTextLengthA(m_hWnd);
   char* buffer = text.GetBuffer(length + 1);
   const int copied = ::GetWindowTextA(m_hWnd, buffer, length + 1);
   text.ReleaseBuffer(copied > 0 ? copied : 0);
 }
-
-int CWnd::GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
 
 CWnd* CWnd::GetDlgItem(int id) const {
   const HWND child = ::GetDlgItem(m_hWnd, id);
@@ -217,8 +213,6 @@ CWnd* CWnd::GetDlgItem(int id) const {
 LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
   return ::SendDlgItemMessageA(m_hWnd, id, message, wParam, lParam);
 }
-
-int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
 

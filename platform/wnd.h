@@ -42,15 +42,12 @@ public:
   // Texts that may carry any script (the language strings): these reach a
   // Unicode window without passing through the ANSI code page.
   void SetWindowText(LPCWSTR text);
-  int GetWindowText(LPSTR text, int size) const;
   void GetWindowText(CString& text) const;
-  int GetWindowTextLength() const;
 
   // The child with that id: the object bound to it, else a wrapper kept
   // by this window for as long as the window lives. Null without a child.
   CWnd* GetDlgItem(int id) const;
   LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-  int GetDlgCtrlID() const;
   DWORD GetStyle() const;
 
   BOOL EnableWindow(BOOL enable = TRUE);

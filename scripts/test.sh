@@ -6,6 +6,7 @@
 #   scripts/test.sh windows    the Windows build only
 #   scripts/test.sh sanitize   the native tests under the sanitizers only
 #   scripts/test.sh fuzz       each fuzz target for a minute only
+#   scripts/test.sh unused     the functions no native program links in only
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 top=$(pwd)
@@ -45,6 +46,8 @@ test_windows() {
 # time; each builds in a directory of its own.
 test_sanitize() { "$top/scripts/sanitize.sh"; }
 test_fuzz() { "$top/scripts/fuzz.sh" -t "${TARNIK_FUZZ_SECONDS:-60}"; }
+# Functions no native program links in (build/gc, kept between runs).
+test_unused() { TARNIK_JOBS=$jobs "$top/scripts/unused-functions.sh"; }
 
 # Each step runs whatever the others gave; the run ends with one line that
 # names what ran, what passed and what failed.
@@ -64,11 +67,12 @@ summary() {
 run_tests() {
   case $what in
     all) step linux test_linux; step windows test_windows
-         step sanitize test_sanitize; step fuzz test_fuzz ;;
+         step sanitize test_sanitize; step fuzz test_fuzz; step unused test_unused ;;
     linux) step linux test_linux ;;
     windows) step windows test_windows ;;
     sanitize) step sanitize test_sanitize ;;
     fuzz) step fuzz test_fuzz ;;
+    unused) step unused test_unused ;;
   esac
   summary
 }
@@ -92,8 +96,8 @@ case $what in
   all) build_or_stop linux build_linux; build_or_stop windows build_windows ;;
   linux) build_or_stop linux build_linux ;;
   windows) build_or_stop windows build_windows ;;
-  sanitize|fuzz) ;;
-  *) echo "usage: $0 [all|linux|windows|sanitize|fuzz]" >&2; exit 2 ;;
+  sanitize|fuzz|unused) ;;
+  *) echo "usage: $0 [all|linux|windows|sanitize|fuzz|unused]" >&2; exit 2 ;;
 esac
 
 run_tests
