@@ -29,7 +29,23 @@ std::string MakeLocator(Position position, int characters) {
   if (y >= kLatitudeUnits) y = kLatitudeUnits - 1;  // the pole closes the top row
 
   char text[kLongestLocator];
-  WriteLocator(x, y, characters / 2, text);
+  switch (characters) {
+    case 2:
+      WriteLocator<1, 1>(x, y, text);
+      break;
+    case 4:
+      WriteLocator<2, 1>(x, y, text);
+      break;
+    case 6:
+      WriteLocator<3, 1>(x, y, text);
+      break;
+    case 8:
+      WriteLocator<4, 1>(x, y, text);
+      break;
+    default:
+      WriteLocator<5, 1>(x, y, text);
+      break;
+  }
   return std::string(text, static_cast<std::size_t>(characters));
 }
 
@@ -39,7 +55,18 @@ std::optional<Position> ParseLocator(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) upper[i] = UpperCase(text[i]);
   const std::string_view locator(upper, text.size());
   if (!HasLocatorSymbols(locator)) return std::nullopt;
-  return CellCentre(locator, static_cast<int>(locator.size() / 2));
+  switch (locator.size()) {
+    case 2:
+      return CellCentre<1, 1>(locator);
+    case 4:
+      return CellCentre<2, 1>(locator);
+    case 6:
+      return CellCentre<3, 1>(locator);
+    case 8:
+      return CellCentre<4, 1>(locator);
+    default:
+      return CellCentre<5, 1>(locator);
+  }
 }
 
 std::string_view TrimLocatorText(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Maidenhead locators of 2 to 10 characters: fields AA..RR, squares 00..99,
 // subsquares AA..XX, then 00..99 (30" x 15") and AA..XX (1.25" x 0.625").
@@ -75,16 +76,26 @@ inline constexpr Pair kPairs[] = {
     {'A', 24, 20, 10},           // 1.25" x 0.625"
 };
 
-// Writes the 2 * pairs characters of the cell holding the point x, y units
-// from the south-west corner of the globe.
-inline void WriteLocator(std::uint32_t x, std::uint32_t y, int pairs, char* text) {
-  for (int i = 0; i < pairs; ++i) {
-    const Pair& pair = kPairs[i];
-    text[2 * i] = static_cast<char>(pair.first + x / pair.lonUnits);
-    text[2 * i + 1] = static_cast<char>(pair.first + y / pair.latUnits);
-    x %= pair.lonUnits;
-    y %= pair.latUnits;
-  }
+// Writes the 2 * Pairs characters of the cell holding the point x, y from
+// the south-west corner of the globe, counted in Scale units (Scale divides
+// the cells of every pair written). Unrolled at compile time, so that each
+// length is straight-line code with constant divisors.
+template <std::uint32_t Scale, int... I>
+inline void WritePairs(std::uint32_t x, std::uint32_t y, char* text, std::integer_sequence<int, I...>) {
+  const auto write = [&](const Pair& pair, int i) {
+    const std::uint32_t lonStep = x / (pair.lonUnits / Scale);
+    const std::uint32_t latStep = y / (pair.latUnits / Scale);
+    text[2 * i] = static_cast<char>(pair.first + lonStep);
+    text[2 * i + 1] = static_cast<char>(pair.first + latStep);
+    x -= lonStep * (pair.lonUnits / Scale);
+    y -= latStep * (pair.latUnits / Scale);
+  };
+  (write(kPairs[I], I), ...);
+}
+
+template <int Pairs, std::uint32_t Scale>
+inline void WriteLocator(std::uint32_t x, std::uint32_t y, char* text) {
+  WritePairs<Scale>(x, y, text, std::make_integer_sequence<int, Pairs>{});
 }
 
 // Whether each character is one of its pair's symbols (upper case only).
@@ -96,20 +107,22 @@ inline bool HasLocatorSymbols(std::string_view text) {
   return true;
 }
 
-// The centre of the cell of the first 2 * pairs characters, which hold the
-// pairs' symbols.
-inline Position CellCentre(std::string_view text, int pairs) {
-  std::uint32_t x = 0;
-  std::uint32_t y = 0;
-  for (int i = 0; i < pairs; ++i) {
-    const Pair& pair = kPairs[i];
-    x += static_cast<std::uint32_t>(text[2 * i] - pair.first) * pair.lonUnits;
-    y += static_cast<std::uint32_t>(text[2 * i + 1] - pair.first) * pair.latUnits;
-  }
-  x += kPairs[pairs - 1].lonUnits / 2;
-  y += kPairs[pairs - 1].latUnits / 2;
-  return Position{static_cast<ArcSeconds>(x) / kUnitsPerArcSecond + kWestEdge,
-                  static_cast<ArcSeconds>(y) / kUnitsPerArcSecond + kSouthEdge};
+// The centre of the cell of the first 2 * Pairs characters, which hold the
+// pairs' symbols; counted in Scale units (Scale divides half the last cell).
+template <std::uint32_t Scale, int... I>
+inline Position CentreOfPairs(std::string_view text, std::integer_sequence<int, I...>) {
+  constexpr int kLast = sizeof...(I) - 1;
+  const int x = static_cast<int>(kPairs[kLast].lonUnits / 2 / Scale) +
+                (... + ((text[2 * I] - kPairs[I].first) * static_cast<int>(kPairs[I].lonUnits / Scale)));
+  const int y = static_cast<int>(kPairs[kLast].latUnits / 2 / Scale) +
+                (... + ((text[2 * I + 1] - kPairs[I].first) * static_cast<int>(kPairs[I].latUnits / Scale)));
+  constexpr ArcSeconds kPerArcSecond = static_cast<ArcSeconds>(kUnitsPerArcSecond / Scale);
+  return Position{x / kPerArcSecond + kWestEdge, y / kPerArcSecond + kSouthEdge};
+}
+
+template <int Pairs, std::uint32_t Scale>
+inline Position CellCentre(std::string_view text) {
+  return CentreOfPairs<Scale>(text, std::make_integer_sequence<int, Pairs>{});
 }
 
 }  // namespace tarnik::locator_detail
@@ -128,11 +141,12 @@ inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east, in
   position = Position{static_cast<ArcSeconds>(lon), static_cast<ArcSeconds>(lat)};
 
   char text[kDialogLocator];
-  WriteLocator(static_cast<std::uint32_t>(lon - kWestEdge) * kUnitsPerArcSecond,
-               static_cast<std::uint32_t>(lat - kSouthEdge) * kUnitsPerArcSecond, kDialogLocator / 2, text);
+  WriteLocator<kDialogLocator / 2, kUnitsPerArcSecond>(static_cast<std::uint32_t>(lon - kWestEdge),
+                                                       static_cast<std::uint32_t>(lat - kSouthEdge), text);
   return std::string(text, sizeof text);
 }
 
 inline Position LocatorCentre(std::string_view locator) {
-  return tarnik::locator_detail::CellCentre(locator, kDialogLocator / 2);
+  using namespace tarnik::locator_detail;
+  return CellCentre<kDialogLocator / 2, kUnitsPerArcSecond>(locator);
 }
