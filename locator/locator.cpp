@@ -1,6 +1,7 @@
 #include "locator/locator.h"
 
 #include <cmath>
+#include <type_traits>
 
 using namespace tarnik::locator_detail;
 
@@ -8,6 +9,23 @@ namespace {
 
 constexpr bool IsLocatorSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Calls act with the number of pairs (1 to 5) as a compile-time constant.
+template <typename Act>
+auto WithPairs(std::size_t pairs, Act act) {
+  switch (pairs) {
+    case 1:
+      return act(std::integral_constant<int, 1>{});
+    case 2:
+      return act(std::integral_constant<int, 2>{});
+    case 3:
+      return act(std::integral_constant<int, 3>{});
+    case 4:
+      return act(std::integral_constant<int, 4>{});
+    default:
+      return act(std::integral_constant<int, 5>{});
+  }
 }
 
 char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -29,23 +47,8 @@ std::string MakeLocator(Position position, int characters) {
   if (y >= kLatitudeUnits) y = kLatitudeUnits - 1;  // the pole closes the top row
 
   char text[kLongestLocator];
-  switch (characters) {
-    case 2:
-      WriteLocator<1, 1>(x, y, text);
-      break;
-    case 4:
-      WriteLocator<2, 1>(x, y, text);
-      break;
-    case 6:
-      WriteLocator<3, 1>(x, y, text);
-      break;
-    case 8:
-      WriteLocator<4, 1>(x, y, text);
-      break;
-    default:
-      WriteLocator<5, 1>(x, y, text);
-      break;
-  }
+  WithPairs(static_cast<std::size_t>(characters / 2),
+            [&](auto pairs) { WriteLocator<pairs(), 1>(x, y, text); });
   return std::string(text, static_cast<std::size_t>(characters));
 }
 
@@ -55,18 +58,7 @@ std::optional<Position> ParseLocator(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) upper[i] = UpperCase(text[i]);
   const std::string_view locator(upper, text.size());
   if (!HasLocatorSymbols(locator)) return std::nullopt;
-  switch (locator.size()) {
-    case 2:
-      return CellCentre<1, 1>(locator);
-    case 4:
-      return CellCentre<2, 1>(locator);
-    case 6:
-      return CellCentre<3, 1>(locator);
-    case 8:
-      return CellCentre<4, 1>(locator);
-    default:
-      return CellCentre<5, 1>(locator);
-  }
+  return WithPairs(locator.size() / 2, [&](auto pairs) { return CellCentre<pairs(), 1>(locator); });
 }
 
 std::string_view TrimLocatorText(std::string_view text) {
