@@ -1,6 +1,7 @@
 #pragma once
 
 #include "locator/arc_seconds.h"
+#include "locator/sphere.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,10 +57,10 @@ constexpr bool InRange(int value, int lowest, int highest) { return value >= low
 // smallest cell and its centre are whole numbers then, so both directions
 // are exact integer arithmetic, and the globe fits 32 bits.
 inline constexpr std::uint32_t kUnitsPerArcSecond = 16;
-inline constexpr std::uint32_t kLongitudeUnits = 1296000 * kUnitsPerArcSecond;
-inline constexpr std::uint32_t kLatitudeUnits = 648000 * kUnitsPerArcSecond;
-inline constexpr int kWestEdge = -648000;
-inline constexpr int kSouthEdge = -324000;
+inline constexpr std::uint32_t kLongitudeUnits = static_cast<std::uint32_t>(kFullCircle) * kUnitsPerArcSecond;
+inline constexpr std::uint32_t kLatitudeUnits = static_cast<std::uint32_t>(kHalfCircle) * kUnitsPerArcSecond;
+inline constexpr int kWestEdge = -static_cast<int>(kHalfCircle);
+inline constexpr int kSouthEdge = -static_cast<int>(kQuarterCircle);
 
 struct Pair {
   char first;
