@@ -51,14 +51,11 @@ public:
   DWORD GetStyle() const;
 
   BOOL EnableWindow(BOOL enable = TRUE);
-  BOOL IsWindowEnabled() const;
   BOOL ShowWindow(int command);
-  BOOL IsWindowVisible() const;
   BOOL IsIconic() const;
   void GetClientRect(LPRECT rect) const;
   HICON SetIcon(HICON icon, BOOL bigIcon);
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr);
-  BOOL KillTimer(UINT_PTR id);
   // The window's system menu, valid while the window lives; null without one.
   CMenu* GetSystemMenu(BOOL revert);
   virtual BOOL DestroyWindow();
