@@ -94,7 +94,6 @@ public:
   EPortFailure m_eShownFailure = EPortFailure::None;
 
   // The receiver's lines: one call per complete line, without its CR/LF.
-  void InterpretLine(const CString& line);
   void InterpretLine(std::string_view line);
   // One second of the fix's freshness, from the timer.
   void AgeGpsFix();

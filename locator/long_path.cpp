@@ -1,16 +1,12 @@
 #include "locator/long_path.h"
 
 #include "locator/fixed_text.h"
+#include "locator/sphere.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-// The program's sphere, as ComputePath has it: a minute of arc is a nautical mile.
-constexpr double kKilometresPerNauticalMile = 1.852;
-constexpr double kMilesPerNauticalMile = 1.152;
-constexpr double kCircleNauticalMiles = 360 * 60;
 
 char* Append(char* out, const char* text) {
   const std::size_t length = std::strlen(text);

@@ -19,8 +19,4 @@ public:
   BOOL AppendMenu(UINT flags, UINT_PTR idNewItem, LPCWSTR text);
   // The previous check state, or (UINT)-1 without such an item.
   UINT CheckMenuItem(UINT id, UINT check);
-  int GetMenuItemCount() const;
-  UINT GetMenuItemID(int position) const;
-  UINT GetMenuState(UINT id, UINT flags) const;
-  int GetMenuString(UINT id, CString& text, UINT flags) const;
 };

@@ -8,6 +8,7 @@
 #   scripts/test.sh fuzz       each fuzz target for a minute only
 #   scripts/test.sh package    the Debian package and the Windows zip, built
 #                              and checked (scripts/package.sh) only
+#   scripts/test.sh unused     the functions no native program links in only
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 top=$(pwd)
@@ -49,6 +50,8 @@ test_sanitize() { "$top/scripts/sanitize.sh"; }
 test_fuzz() { "$top/scripts/fuzz.sh" -t "${TARNIK_FUZZ_SECONDS:-60}"; }
 # The packages as users get them: lintian clean, their files, both start.
 test_package() { "$top/scripts/package.sh"; }
+# Functions no native program links in (build/gc, kept between runs).
+test_unused() { TARNIK_JOBS=$jobs "$top/scripts/unused-functions.sh"; }
 
 # Each step runs whatever the others gave; the run ends with one line that
 # names what ran, what passed and what failed.
@@ -68,12 +71,14 @@ summary() {
 run_tests() {
   case $what in
     all) step linux test_linux; step windows test_windows
-         step sanitize test_sanitize; step fuzz test_fuzz; step package test_package ;;
+         step sanitize test_sanitize; step fuzz test_fuzz; step unused test_unused
+         step package test_package ;;
     linux) step linux test_linux ;;
     windows) step windows test_windows ;;
     sanitize) step sanitize test_sanitize ;;
     fuzz) step fuzz test_fuzz ;;
     package) step package test_package ;;
+    unused) step unused test_unused ;;
   esac
   summary
 }
@@ -97,8 +102,8 @@ case $what in
   all) build_or_stop linux build_linux; build_or_stop windows build_windows ;;
   linux) build_or_stop linux build_linux ;;
   windows) build_or_stop windows build_windows ;;
-  sanitize|fuzz|package) ;;
-  *) echo "usage: $0 [all|linux|windows|sanitize|fuzz|package]" >&2; exit 2 ;;
+  sanitize|fuzz|unused|package) ;;
+  *) echo "usage: $0 [all|linux|windows|sanitize|fuzz|unused|package]" >&2; exit 2 ;;
 esac
 
 run_tests

@@ -69,7 +69,7 @@ int MulDivRounded(int value, int numerator, int denominator) {
 }
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, std::size_t size, HWND parent,
-                              DLGPROC dlgProc, LPARAM initParam, bool modal) {
+                              DLGPROC dlgProc, LPARAM initParam) {
   DialogTemplateData t;
   if (!ParseDialogTemplate(dialogTemplate, size, &t) || !IsDialogClass(t.className)) {
     SetLastErrorValue(ERROR_INVALID_PARAMETER);
@@ -103,10 +103,6 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, st
   dialog->dialog->language = tarnik::resource::LanguageOfResourceData(dialogTemplate);
   NotifyChange(hwnd, PosixWindowChange::Created);
 
-  if (modal && dialog->owner && IsWindowEnabled(dialog->owner)) {
-    EnableWindow(dialog->owner, FALSE);
-    dialog->dialog->disabledOwner = dialog->owner;
-  }
   if (font) SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
 
   bool haveDefault = false;
@@ -148,7 +144,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, st
     if (!focus) focus = GetNextDlgGroupItem(hwnd, nullptr, FALSE);
     if (focus) DialogSetFocus(hwnd, focus);
   }
-  if ((t.style & WS_VISIBLE) && IsWindow(hwnd) && !dialog->dialog->ended && !(dialog->style & WS_VISIBLE))
+  if ((t.style & WS_VISIBLE) && IsWindow(hwnd) && !(dialog->style & WS_VISIBLE))
     ShowWindow(hwnd, SW_SHOWNORMAL);
   return IsWindow(hwnd) ? hwnd : nullptr;
 }
@@ -158,11 +154,11 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, st
 HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, HWND parent,
                                 DLGPROC dlgProc, LPARAM initParam) {
   return tarnik::posix_user::CreateDialogFromTemplate(instance, dialogTemplate, SIZE_MAX, parent, dlgProc,
-                                                      initParam, false);
+                                                      initParam);
 }
 
 HWND PosixCreateDialogIndirectParam(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, std::size_t size,
                                     HWND parent, DLGPROC dlgProc, LPARAM initParam) {
   return tarnik::posix_user::CreateDialogFromTemplate(instance, dialogTemplate, size, parent, dlgProc,
-                                                      initParam, false);
+                                                      initParam);
 }

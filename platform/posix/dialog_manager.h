@@ -7,10 +7,9 @@
 
 namespace tarnik::posix_user {
 
-// Builds a dialog from a template of size bytes (unknown: SIZE_MAX). A modal
-// dialog disables its owner, which EndDialog or the end of the run enables.
+// Builds a dialog from a template of size bytes (unknown: SIZE_MAX).
 HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, std::size_t size, HWND parent,
-                              DLGPROC dlgProc, LPARAM initParam, bool modal);
+                              DLGPROC dlgProc, LPARAM initParam);
 
 // value * numerator / denominator, rounded half away from zero.
 int MulDivRounded(int value, int numerator, int denominator);

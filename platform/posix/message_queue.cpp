@@ -194,11 +194,6 @@ int MessageQueue::MillisecondsToNextTimer(const MessageFilter& filter) {
   return static_cast<int>(std::min<long long>(best, 0x7FFFFFFF));
 }
 
-bool MessageQueue::HasPosted() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return !m_posted.empty() || m_bQuit;
-}
-
 void MessageQueue::Wait(int timeoutMs) {
   if (std::function<void(int)> hook = CurrentWaitHook()) {
     {

@@ -44,7 +44,6 @@ public:
   // Milliseconds until a timer the filter accepts is due; -1 with none.
   int MillisecondsToNextTimer(const MessageFilter& filter);
 
-  bool HasPosted();
   // Blocks until something is posted, a wake, or the timeout (-1: none).
   void Wait(int timeoutMs);
 

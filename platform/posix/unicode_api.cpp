@@ -39,11 +39,6 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTempla
   return CreateDialogIndirectParamA(instance, dialogTemplate, parent, dlgProc, initParam);
 }
 
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
-                                DLGPROC dlgProc, LPARAM initParam) {
-  return DialogBoxIndirectParamA(instance, dialogTemplate, parent, dlgProc, initParam);
-}
-
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) { return SetWindowTextA(hwnd, ToUtf8(text).c_str()); }
 
 int GetWindowTextW(HWND hwnd, LPWSTR text, int size) {

@@ -42,14 +42,11 @@ struct DialogState {
   DLGPROC proc = nullptr;
   LONG_PTR msgResult = 0;
   LONG_PTR user = 0;
-  INT_PTR result = IDOK;
-  bool ended = false;
   int defaultId = IDOK;
   HWND savedFocus = nullptr;
   HFONT font = nullptr;
   SIZE baseUnits = {8, 16};
-  HWND disabledOwner = nullptr;  // owner a modal run disabled, to enable again
-  LANGID language = 0;           // of the resource template it was made from, if any
+  LANGID language = 0;  // of the resource template it was made from, if any
 };
 
 struct Window {

@@ -1,4 +1,4 @@
-#include "locator/extended_locator.h"
+#include "locator/locator.h"
 #include "locator/long_path.h"
 #include "locator/path.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-Position At(const char* locator) { return *ExtendedLocatorCentre(locator); }
+Position At(const char* locator) { return *ParseLocator(locator); }
 
 std::string Rounded(const char* format, double value) {
   char text[64];

@@ -56,7 +56,7 @@ TEST(LangDialogTest, AboutBoxComesUpInEitherLanguage) {
     EXPECT_EQ(about.m_wLanguage, 2048);
     about.m_wLanguage = c.language;
     const int result = RunModal(about, [&](CDialog& shown) {
-      EXPECT_TRUE(shown.IsWindowVisible());
+      EXPECT_TRUE(::IsWindowVisible(shown.m_hWnd));
       CString caption;
       shown.GetWindowText(caption);
       EXPECT_EQ(caption, Ansi(c.caption));

@@ -220,20 +220,6 @@ TEST(FrontEnd, FontMetricsComeFromTheFrontEnd) {
   EXPECT_EQ(r.top, 13);
 }
 
-TEST(FrontEnd, MessageBoxesGoToTheFrontEndOrStandardError) {
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(MessageBoxA(nullptr, "Failed to create event for thread!", "Tarnik", MB_OK), IDOK);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarnik: Failed to create event for thread!\n");
-  std::string shown;
-  PosixSetMessageBox([&](HWND, const char* text, const char* caption, UINT) {
-    shown = std::string(caption) + "|" + text;
-    return IDCANCEL;
-  });
-  EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OKCANCEL), IDCANCEL);
-  EXPECT_EQ(shown, "caption|text");
-  PosixSetMessageBox(nullptr);
-}
-
 TEST(FrontEnd, ShiftTabFollowsTheKeyStateOfPostedInput) {
   DialogTemplateBuilder t = FrontTemplate();
   TestDialog dialog(t);

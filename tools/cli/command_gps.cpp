@@ -7,7 +7,7 @@
 
 #include "gps/com_reader.h"
 #include "gps/nmea_interpreter.h"
-#include "locator/extended_locator.h"
+#include "locator/locator.h"
 
 #include <chrono>
 #include <cmath>
@@ -140,7 +140,7 @@ private:
   // Prints the fix when its locator is new; false when there is none.
   bool Report(CCliOutput& output) {
     const CGpsState& gps = m_Gps.State();
-    const std::string locator = MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_nCharacters);
+    const std::string locator = MakeLocator(Position{gps.m_dLong, gps.m_dLat}, m_nCharacters);
     if (locator.empty()) return false;
     if (locator != m_strLastLocator) PrintFix(gps, locator, output);
     m_strLastLocator = locator;

@@ -8,7 +8,6 @@
 #include "view_dump.h"
 #include "view_font.h"
 #include "view_input.h"
-#include "view_message_box.h"
 #include "view_paint.h"
 #include "view_state.h"
 #include "view_sync.h"
@@ -91,12 +90,10 @@ std::unique_ptr<CFltkView> CFltkView::Install(const FltkViewOptions& options, st
   PosixSetFontMetrics(MeasureTemplateFont);
   view->m_nChangeListener = PosixAddChangeListener([](HWND, PosixWindowChange) { RequestSync(); });
   PosixSetMessageWait(WaitForEvents, Wake);
-  PosixSetMessageBox(ShowMessageBox);
   return view;
 }
 
 CFltkView::~CFltkView() {
-  PosixSetMessageBox(nullptr);
   PosixSetMessageWait(nullptr, nullptr);
   PosixRemoveChangeListener(m_nChangeListener);
   PosixSetFontMetrics(nullptr);

@@ -228,6 +228,4 @@ int LabelWidth(const std::string& text, bool noPrefix) {
   return static_cast<int>(std::ceil(fl_width(label.text.c_str(), static_cast<int>(label.text.size()))));
 }
 
-std::string StripAccessMarks(const std::string& text) { return Parse(text, false).text; }
-
 }  // namespace tarnik::fltk_view

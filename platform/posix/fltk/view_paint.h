@@ -42,7 +42,5 @@ void DrawDownArrow(int x, int y, int w, int h, bool enabled);
 void DrawLabel(const std::string& text, int x, int y, bool enabled, bool noPrefix);
 // The label's width as drawn, in the current font.
 int LabelWidth(const std::string& text, bool noPrefix);
-// The text without its '&' marks.
-std::string StripAccessMarks(const std::string& text);
 
 }  // namespace tarnik::fltk_view

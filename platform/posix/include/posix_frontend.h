@@ -18,7 +18,6 @@
 //   - dialog font metrics, so that templates are laid out in the front
 //     end's font, and the face and size of a template font;
 //   - icon images as RGBA pixels;
-//   - the message box shown for MessageBoxA;
 //   - dialogs from templates of known size, for tools and fuzzers.
 // What it leaves out: drawing (the front end draws every control itself
 // from the snapshots), input devices (the front end turns its events into
@@ -122,12 +121,6 @@ struct PosixIconImage {
 // The image of an icon closest to size pixels; nullptr for an unknown
 // handle. Images live as long as the process.
 const PosixIconImage* PosixGetIconImage(HICON icon, int size);
-
-// --- Message boxes --------------------------------------------------------------
-// Shows MessageBoxA's box and returns its result; without one, MessageBoxA
-// writes "caption: text" to standard error and returns IDOK. May be called
-// from any thread.
-void PosixSetMessageBox(std::function<int(HWND owner, const char* text, const char* caption, UINT type)> box);
 
 // --- Templates of known size --------------------------------------------------
 // CreateDialogIndirectParamA for a template whose size is known: a template

@@ -453,9 +453,6 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id);
 // dialog's window procedure is the default one, calling dlgProc first.
 HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, HWND parent,
                                 DLGPROC dlgProc, LPARAM initParam);
-INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, HWND parent,
-                                DLGPROC dlgProc, LPARAM initParam);
-BOOL EndDialog(HWND dialog, INT_PTR result);
 LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsDialogMessageA(HWND dialog, LPMSG msg);
 HWND GetDlgItem(HWND dialog, int id);
@@ -488,9 +485,7 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 
-// --- Message boxes ----------------------------------------------------------
-// Without a display the text goes to standard error and the result is IDOK.
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+// --- Sounds -----------------------------------------------------------------
 BOOL MessageBeep(UINT type);
 
 // --- Wide entry points -------------------------------------------------------
@@ -500,8 +495,6 @@ BOOL MessageBeep(UINT type);
 // the wide names of functions without text parameters are the ANSI ones.
 using LPCDLGTEMPLATEW = const DLGTEMPLATE*;
 HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
-                                DLGPROC dlgProc, LPARAM initParam);
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
                                 DLGPROC dlgProc, LPARAM initParam);
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 // Counts and sizes in UTF-16 code units, as on Windows.

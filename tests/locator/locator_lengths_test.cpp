@@ -1,4 +1,3 @@
-#include "locator/extended_locator.h"
 #include "locator/locator.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,10 @@ namespace {
 
 Position Degrees(double lat, double lon) { return Position{lon * 3600, lat * 3600}; }
 
-TEST(ExtendedLocator, KnownPositions) {
+// Width and height of a cell of 2, 4, ... 10 characters, arc-seconds.
+constexpr Position kCellSizes[] = {{72000, 36000}, {7200, 3600}, {300, 150}, {30, 15}, {1.25, 0.625}};
+
+TEST(LocatorOfAnyLength, KnownPositions) {
   struct Case {
     Position position;
     int characters;
@@ -34,27 +36,27 @@ TEST(ExtendedLocator, KnownPositions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locator);
-    EXPECT_EQ(MakeExtendedLocator(c.position, c.characters), c.locator);
+    EXPECT_EQ(MakeLocator(c.position, c.characters), c.locator);
   }
 }
 
-TEST(ExtendedLocator, RefusesWhatIsNoLocator) {
+TEST(LocatorOfAnyLength, RefusesWhatIsNoLocator) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(MakeExtendedLocator(Degrees(0, 0), 5), "");
-  EXPECT_EQ(MakeExtendedLocator(Degrees(0, 0), 12), "");
-  EXPECT_EQ(MakeExtendedLocator(Degrees(0, 0), 0), "");
-  EXPECT_EQ(MakeExtendedLocator(Degrees(90.0001, 0), 6), "");
-  EXPECT_EQ(MakeExtendedLocator(Degrees(0, -180.0001), 6), "");
-  EXPECT_EQ(MakeExtendedLocator(Position{nan, 0}, 6), "");
+  EXPECT_EQ(MakeLocator(Degrees(0, 0), 5), "");
+  EXPECT_EQ(MakeLocator(Degrees(0, 0), 12), "");
+  EXPECT_EQ(MakeLocator(Degrees(0, 0), 0), "");
+  EXPECT_EQ(MakeLocator(Degrees(90.0001, 0), 6), "");
+  EXPECT_EQ(MakeLocator(Degrees(0, -180.0001), 6), "");
+  EXPECT_EQ(MakeLocator(Position{nan, 0}, 6), "");
 
   for (const char* text : {"", "J", "JO5", "SO50", "JS", "JOA0", "JO50YA", "JO50AAA0", "JO50AA0A",
                            "JO50AA00YA", "JO50AA00AA00", " JO50", "JO50 ", "JO-0"}) {
     SCOPED_TRACE(text);
-    EXPECT_FALSE(ExtendedLocatorCentre(text));
+    EXPECT_FALSE(ParseLocator(text));
   }
 }
 
-TEST(ExtendedLocator, CentresOfEachLengthAndAnyCase) {
+TEST(LocatorOfAnyLength, CentresOfEachLengthAndAnyCase) {
   struct Case {
     const char* locator;
     Position centre;  // arc-seconds
@@ -70,7 +72,7 @@ TEST(ExtendedLocator, CentresOfEachLengthAndAnyCase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locator);
-    const auto centre = ExtendedLocatorCentre(c.locator);
+    const auto centre = ParseLocator(c.locator);
     ASSERT_TRUE(centre);
     EXPECT_EQ(centre->lon, c.centre.lon);
     EXPECT_EQ(centre->lat, c.centre.lat);
@@ -78,7 +80,7 @@ TEST(ExtendedLocator, CentresOfEachLengthAndAnyCase) {
 }
 
 // Six characters are the dialog's own locators: the same text and centre.
-TEST(ExtendedLocator, SixCharactersAgreeWithTheDialogsLocator) {
+TEST(LocatorOfAnyLength, SixCharactersAgreeWithTheDialogsLocator) {
   std::mt19937 random(14);
   std::uniform_int_distribution<int> lonSeconds(-647999, 647999);
   std::uniform_int_distribution<int> latSeconds(-323999, 323999);
@@ -89,30 +91,30 @@ TEST(ExtendedLocator, SixCharactersAgreeWithTheDialogsLocator) {
     const std::string dialog =
         MakeLocator(std::abs(lon) / 3600, std::abs(lon) / 60 % 60, std::abs(lon) % 60, lon >= 0,
                     std::abs(lat) / 3600, std::abs(lat) / 60 % 60, std::abs(lat) % 60, lat >= 0, position);
-    ASSERT_EQ(MakeExtendedLocator(position, 6), dialog) << lon << ", " << lat;
+    ASSERT_EQ(MakeLocator(position, 6), dialog) << lon << ", " << lat;
     const Position centre = LocatorCentre(dialog);
-    const auto extended = ExtendedLocatorCentre(dialog);
-    ASSERT_TRUE(extended);
-    ASSERT_EQ(extended->lon, centre.lon);
-    ASSERT_EQ(extended->lat, centre.lat);
+    const auto parsed = ParseLocator(dialog);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->lon, centre.lon);
+    ASSERT_EQ(parsed->lat, centre.lat);
   }
 }
 
 // A centre lies in its own cell, and a locator is the prefix of its longer ones.
-TEST(ExtendedLocator, CentresComeBackAndLongerLocatorsExtendShorterOnes) {
+TEST(LocatorOfAnyLength, CentresComeBackAndLongerLocatorsExtendShorterOnes) {
   std::mt19937 random(1410);
   std::uniform_real_distribution<double> lon(-648000, 648000);
   std::uniform_real_distribution<double> lat(-324000, 324000);
   for (int i = 0; i < 20000; ++i) {
     const Position position{lon(random), lat(random)};
-    const std::string longest = MakeExtendedLocator(position, kLongestLocator);
+    const std::string longest = MakeLocator(position, kLongestLocator);
     for (int characters = kShortestLocator; characters <= kLongestLocator; characters += 2) {
-      const std::string locator = MakeExtendedLocator(position, characters);
+      const std::string locator = MakeLocator(position, characters);
       ASSERT_EQ(locator, longest.substr(0, characters));
-      const auto centre = ExtendedLocatorCentre(locator);
+      const auto centre = ParseLocator(locator);
       ASSERT_TRUE(centre);
-      ASSERT_EQ(MakeExtendedLocator(*centre, characters), locator);
-      const Position size = LocatorCellSize(characters);
+      ASSERT_EQ(MakeLocator(*centre, characters), locator);
+      const Position size = kCellSizes[characters / 2 - 1];
       ASSERT_LE(std::fabs(centre->lon - position.lon), size.lon / 2);
       ASSERT_LE(std::fabs(centre->lat - position.lat), size.lat / 2);
     }
