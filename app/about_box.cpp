@@ -1,15 +1,8 @@
 #include "app/about_box.h"
 
 #include "res/resource.h"
-#include "settings/profile_int.h"
 
-CAboutBox::CAboutBox() : CLangDialog(IDD_ABOUTBOX, nullptr) {
-  // A local setting: it writes the value it read straight back.
-  CProfileInt language;
-  language.SetEntry("Interface", "Language");
-  language.Read(0);
-  m_wLanguage = LanguageOfFlag(language.m_nValue);
-}
+CAboutBox::CAboutBox(WORD language) : CLangDialog(IDD_ABOUTBOX, nullptr) { m_wLanguage = language; }
 
 const MessageMap* CAboutBox::GetMessageMap() const {
   static const MessageMap map{CLangDialog::GetMessageMap(), {}};

@@ -79,6 +79,14 @@ public:
   // the profile's [Ports] entry, else a device found at start.
   std::array<std::string, 10> m_strPortNames;
   std::array<bool, 10> m_bPortFound{};
+  // Timer ticks since My QTH was last written, up to the period between
+  // writes: a moving receiver writes it at most that often.
+  static constexpr int kQthSavePeriod = 5;
+  int m_nQthSaveTicks = kQthSavePeriod;
+  // The failed write's error last shown in the UTC line; 0 after a write
+  // that succeeded, so that each new failure is said once.
+  DWORD m_dwSaveError = ERROR_SUCCESS;
+
   // Ticks of the open port without a received byte.
   int m_nQuietTicks = 0;
   bool m_bNoDataShown = false;
@@ -115,6 +123,7 @@ protected:
   void OnSelchangeComPort();
   void OnTimer(UINT_PTR id);
   void OnUseGpsTarget();
+  LRESULT OnEndSession(WPARAM ending, LPARAM);
 
 private:
   // The controls and stored position of one side, My QTH or Target QTH,
@@ -150,4 +159,10 @@ private:
   void ShowPortFailure();
   void NoteReceiving();
   void TakeGpsChanges(const GpsChanges& changes);
+
+  // The settings written while the dialog runs (tarnik_dlg_settings.cpp).
+  void SavePortAndLanguage();
+  void SaveMyQthWhenDue();
+  DWORD SaveAll();
+  void ShowSaveResult(DWORD error);
 };

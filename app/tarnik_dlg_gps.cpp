@@ -60,6 +60,7 @@ void CTarnikDlg::OnSelchangeComPort() {
   m_FixText.SetWindowText("");
   m_UtcText.SetWindowText("");
   if (failed) ShowPortFailure();
+  SavePortAndLanguage();
 }
 
 void CTarnikDlg::OnTimer(UINT_PTR id) {
@@ -84,6 +85,7 @@ void CTarnikDlg::OnTimer(UINT_PTR id) {
     m_strLine = CString(line.data(), static_cast<int>(length));
   }
   if (m_bNewFix) ShowMyQth();
+  SaveMyQthWhenDue();
   CLangDialog::OnTimer(id);
 }
 

@@ -1,6 +1,6 @@
 #include "tools/script/script_commands.h"
 
-#include "app/profile_name.h"
+#include "platform/winapp.h"
 #include "res/resource.h"
 #include "tools/script/utf8_text.h"
 
@@ -208,12 +208,11 @@ ScriptCommands::Lines ScriptCommands::AboutControls(const Args&) {
 }
 
 ScriptCommands::Lines ScriptCommands::Profile(const Args&) {
+  const CString& name = AfxGetApp()->m_pszProfileName;
 #ifdef _WIN32
-  char directory[MAX_PATH] = {};
-  ::GetWindowsDirectoryA(directory, MAX_PATH);
-  return {AnsiToUtf8(std::string(directory) + "\\" + kTarnikProfileName)};
+  return {AnsiToUtf8(name.GetString())};
 #else
-  return {::PrivateProfilePath(kTarnikProfileName)};
+  return {::PrivateProfilePath(name)};
 #endif
 }
 
