@@ -44,6 +44,7 @@ const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
       {"items", &ScriptCommands::Items},
       {"menu", &ScriptCommands::Menu},
       {"profile", &ScriptCommands::Profile},
+      {"write-probe", &ScriptCommands::WriteProbe},
       {"controls", &ScriptCommands::Controls},
       {"about-controls", &ScriptCommands::AboutControls},
       {"close", &ScriptCommands::Close},
@@ -214,6 +215,16 @@ ScriptCommands::Lines ScriptCommands::Profile(const Args&) {
 #else
   return {::PrivateProfilePath(name)};
 #endif
+}
+
+// One entry into the profile file named, as the system writes it: "ok", or
+// "error" and the system's error code, so that a test sees what the system
+// refuses.
+ScriptCommands::Lines ScriptCommands::WriteProbe(const Args& args) {
+  if (!args.hasWord) return Error("write-probe needs a file name");
+  ::SetLastError(ERROR_SUCCESS);
+  if (::WritePrivateProfileStringA("Probe", "Probe", "1", args.word.c_str())) return {"ok"};
+  return {"error " + std::to_string(::GetLastError())};
 }
 
 ScriptCommands::Lines ScriptCommands::Close(const Args&) {
