@@ -125,7 +125,8 @@ class FixTest(GpsTest):
         self.assertEqual(s.texts("1016", "1019"), ["No such device", ""])
         rc, _ = s.close()
         self.assertEqual(rc, 0)
-        self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
+        # No port before, none after: nothing written.
+        self.assertIsNone(self.target.profile_value("GPS", "Com"))
 
     def test_silent_port_says_no_data_until_bytes_come(self):
         s = self.start()
@@ -208,7 +209,8 @@ class ReplayTest(GpsTest):
             problems.append(f"{since_fix} ticks after the last fix: {fix_line!r}")
         with self.profile_lock:
             rc, _ = s.close()
-            stored = tuple(float(target.profile_value("GPS", key)) for key in ("MyLong", "MyLat"))
+            # A log without a fix leaves My QTH at 0, which is then not written.
+            stored = tuple(float(target.profile_value("GPS", key) or 0) for key in ("MyLong", "MyLat"))
         self.assertEqual(rc, 0)
         return stored, problems
 

@@ -86,7 +86,8 @@ class NativeWindowTest(unittest.TestCase):
 
         send_delete_window(t.main["xid"])
         self.assertEqual(t.wait_for_exit(), 0)
-        self.assertIn(("Interface", "Language"), t.profile())
+        # No setting changed, so none was written.
+        self.assertFalse(t.profile_path.exists())
 
     def test_system_menu_toggles_russian(self):
         t = self.start()
