@@ -4,18 +4,11 @@
 
 #include "platform/winapp.h"
 #include "res/resource.h"
-#include "settings/profile_int.h"
 
 #include <iterator>
 #include <string>
 
-CAboutBox::CAboutBox() : CLangDialog(IDD_ABOUTBOX, nullptr) {
-  // A local setting: it writes the value it read straight back.
-  CProfileInt language;
-  language.SetEntry("Interface", "Language");
-  language.Read(0);
-  m_wLanguage = LanguageOfFlag(language.m_nValue);
-}
+CAboutBox::CAboutBox(WORD language) : CLangDialog(IDD_ABOUTBOX, nullptr) { m_wLanguage = language; }
 
 const MessageMap* CAboutBox::GetMessageMap() const {
   static const MessageMap map{CLangDialog::GetMessageMap(), {}};

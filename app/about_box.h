@@ -1,12 +1,13 @@
-// CAboutBox: the About box, in the language stored in the profile when it
-// is built; its version line ends with the VERSIONINFO version.
+// CAboutBox: the About box, in the language the main dialog started in (a
+// language switched since shows from the next start); its version line ends
+// with the VERSIONINFO version.
 #pragma once
 
 #include "settings/lang_dialog.h"
 
 class CAboutBox : public CLangDialog {
 public:
-  CAboutBox();
+  explicit CAboutBox(WORD language);
 
   BOOL OnInitDialog() override;
 

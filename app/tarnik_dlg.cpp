@@ -51,6 +51,7 @@ const MessageMap* CTarnikDlg::GetMessageMap() const {
           MapNotify(CBN_SELCHANGE, IDC_COM_PORT, &CTarnikDlg::OnSelchangeComPort),
           MapTimer(&CTarnikDlg::OnTimer),
           MapNotify(BN_CLICKED, IDC_USE_GPS_TARGET, &CTarnikDlg::OnUseGpsTarget),
+          MapMessage(WM_ENDSESSION, &CTarnikDlg::OnEndSession),
       }};
   return &map;
 }

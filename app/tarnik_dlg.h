@@ -85,6 +85,14 @@ public:
   // own (COMn, /dev/ttyS<n-1>).
   std::vector<std::string> m_strPortNames;
   std::vector<bool> m_bPortFound;
+  // Timer ticks since My QTH was last written, up to the period between
+  // writes: a moving receiver writes it at most that often.
+  static constexpr int kQthSavePeriod = 5;
+  int m_nQthSaveTicks = kQthSavePeriod;
+  // The failed write's error last shown in the UTC line; 0 after a write
+  // that succeeded, so that each new failure is said once.
+  DWORD m_dwSaveError = ERROR_SUCCESS;
+
   // Ticks of the open port without a received byte.
   int m_nQuietTicks = 0;
   // The fix line says "No data" or why the chosen port's device is not
@@ -124,6 +132,7 @@ protected:
   void OnSelchangeComPort();
   void OnTimer(UINT_PTR id);
   void OnUseGpsTarget();
+  LRESULT OnEndSession(WPARAM ending, LPARAM);
 
 private:
   // The controls and stored position of one side, My QTH or Target QTH,
@@ -159,4 +168,10 @@ private:
   void ShowPortFailure(EPortFailure failure);
   void NoteReceiving();
   void TakeGpsChanges(const GpsChanges& changes);
+
+  // The settings written while the dialog runs (tarnik_dlg_settings.cpp).
+  void SavePortAndLanguage();
+  void SaveMyQthWhenDue();
+  DWORD SaveAll();
+  void ShowSaveResult(DWORD error);
 };

@@ -52,6 +52,7 @@ void CTarnikDlg::OnSelchangeComPort() {
   m_bReasonShown = false;
   if (m_ComSetting.m_nValue <= 0) {
     m_nComIndex = 0;
+    SavePortAndLanguage();
     return;
   }
   if (OpenPort(m_ComSetting.m_nValue)) {
@@ -64,6 +65,7 @@ void CTarnikDlg::OnSelchangeComPort() {
     UpdateData(FALSE);
   }
   if (m_Com.Failure() != EPortFailure::None) ShowPortFailure(m_Com.Failure());
+  SavePortAndLanguage();
 }
 
 void CTarnikDlg::OnTimer(UINT_PTR id) {
@@ -88,6 +90,7 @@ void CTarnikDlg::OnTimer(UINT_PTR id) {
     m_strLine = CString(line.data(), static_cast<int>(length));
   }
   if (m_bNewFix) ShowMyQth();
+  SaveMyQthWhenDue();
   CLangDialog::OnTimer(id);
 }
 

@@ -42,10 +42,11 @@ void CTarnikDlg::OnSysCommand(UINT id, LPARAM lParam) {
       // The language the next start asks for: Russian, else the user's own.
       const WORD chosen = m_Russian.m_nValue != 0 ? 1049 : 1024;
       m_UtcText.SetWindowText(LoadLangString(IDS_LANGUAGE_NEXT_START, chosen).get());
+      SavePortAndLanguage();
       break;
     }
     case IDM_ABOUTBOX: {
-      CAboutBox about;
+      CAboutBox about(m_wLanguage);
       about.DoModal();
       break;
     }

@@ -18,6 +18,12 @@
 
 // The notice after the language is switched.
 #define IDS_LANGUAGE_NEXT_START 1201
+// Why the settings were not saved: shown in the UTC line. The last is
+// followed by the error's number.
+#define IDS_SAVE_NO_ACCESS 1202
+#define IDS_SAVE_DISK_FULL 1203
+#define IDS_SAVE_NO_FOLDER 1204
+#define IDS_SAVE_ERROR 1205
 
 // System-menu commands: multiples of 16 below 0xF000, as the system menu requires.
 #define IDM_ABOUTBOX 0x0010

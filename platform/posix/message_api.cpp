@@ -25,6 +25,7 @@ void TrackKeyState(const MSG& msg) {
 
 bool PeekInternal(MSG* msg, HWND hwnd, UINT first, UINT last, bool remove) {
   const auto queue = CurrentQueue();
+  EndSessionIfSignalled(*queue);
   const MessageFilter filter{hwnd, first, last};
   if (queue->TakePosted(filter, remove, msg)) {
     if (remove) TrackKeyState(*msg);

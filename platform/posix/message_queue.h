@@ -71,4 +71,8 @@ private:
 // The calling thread's queue, made on first use.
 std::shared_ptr<MessageQueue> CurrentQueue();
 
+// When a signal asked the session to end and queue is the one of the thread
+// that watches for it: ends the session and the process (session_end.cpp).
+void EndSessionIfSignalled(const MessageQueue& queue);
+
 }  // namespace tarnik::posix_user

@@ -60,9 +60,8 @@ class StartTest(DialogTest):
         if not self.target.is_windows:
             self.assertEqual(s.ask("profile"), str(self.target.profile_path))
         self.close(s)
-        self.assertEqual(self.target.read_profile(), [
-            ("Interface", "Language", "0"), ("GPS", "Com", "0"),
-            ("GPS", "MyLat", "0"), ("GPS", "MyLong", "0")])
+        # Nothing was changed, so nothing is written.
+        self.assertIsNone(self.target.read_profile())
 
     def test_russian_template_and_port_list(self):
         s = self.start("[Interface]\nLanguage=1\n", RUSSIAN)

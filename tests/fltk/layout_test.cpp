@@ -240,9 +240,16 @@ protected:
   }
 };
 
-// The time, and the notice after a switch of language in either language.
+// The time, the notice after a switch of language in either language, and
+// why the settings were not saved (an error's number after the last).
 TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine) {
-  ExpectEachFits(1019, {"UTC: 23:59:59", "From the next start", "Со следующего запуска"});
+  std::vector<std::string> texts = {"UTC: 23:59:59", "From the next start", "Со следующего запуска"};
+  for (UINT id = IDS_SAVE_NO_ACCESS; id <= IDS_SAVE_ERROR; ++id) {
+    const CString text = LangStringToAnsi(LoadLangString(id, GetParam().language));
+    ASSERT_FALSE(text.IsEmpty()) << id;
+    texts.emplace_back(std::string(text.GetString()) + (id == IDS_SAVE_ERROR ? "1392" : ""));
+  }
+  ExpectEachFits(1019, texts);
 }
 
 // The fix line's longest texts: five-digit and negative altitudes with

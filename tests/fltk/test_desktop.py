@@ -19,8 +19,8 @@ NOTICE = {"1": "Со следующего запуска", "0": "From the next s
 @unittest.skipUnless(PROGRAM and shutil.which("openbox") and shutil.which("Xvfb"), "needs openbox and Xvfb")
 class DesktopTest(unittest.TestCase):
     def setUp(self):
-        desktop = PrivateDesktop()
-        self.addCleanup(desktop.close)
+        self.desktop = PrivateDesktop()
+        self.addCleanup(self.desktop.close)
 
     def start(self):
         program = NativeTarnik()
@@ -121,6 +121,20 @@ class DesktopTest(unittest.TestCase):
         t.wait_for(lambda s: s.window("Tarnik")["controls"][1028]["text"] == "", "the paste undone")
         t.key("Escape")
         self.assertEqual(t.wait_for_exit(), 0)
+
+    def test_a_lost_display_keeps_my_qth(self):
+        """The first change of My QTH is written at the next tick, a second
+        one within seconds waits; the display going away writes it."""
+        t = self.start()
+        t.type("JO50AA")
+        t.wait_for(lambda s: t.profile_path.exists() and t.profile().get(("GPS", "MyLong")) == "36150",
+                   "the first My QTH in the profile")
+        t.key("ctrl+a", "BackSpace")
+        t.type("KO50FK")
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == "KO50FK", "the second locator")
+        self.desktop.server.terminate()
+        self.assertEqual(t.wait_for_exit(timeout=30), 1)
+        self.assertEqual((t.profile()[("GPS", "MyLong")], t.profile()[("GPS", "MyLat")]), ("109650", "181575"))
 
 
 @unittest.skipUnless(PROGRAM and shutil.which("openbox") and shutil.which("xrdb"), "needs openbox and xrdb")

@@ -2,6 +2,7 @@
 arrow keys in radio groups, the close button, the system menu and the About
 box, which runs modally while the main dialog goes on reading the receiver."""
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -86,7 +87,8 @@ class NativeWindowTest(unittest.TestCase):
 
         send_delete_window(t.main["xid"])
         self.assertEqual(t.wait_for_exit(), 0)
-        self.assertIn(("Interface", "Language"), t.profile())
+        # No setting changed, so none was written.
+        self.assertFalse(t.profile_path.exists())
 
     def test_system_menu_toggles_russian(self):
         t = self.start()
@@ -99,6 +101,25 @@ class NativeWindowTest(unittest.TestCase):
         t.key("Escape")
         self.assertEqual(t.wait_for_exit(), 0)
         self.assertEqual(t.profile()[("Interface", "Language")], "1")
+
+    def test_stop_signals_keep_a_pending_my_qth(self):
+        """The first change of My QTH is written at the next tick, a second
+        one within seconds waits; the signal, taken while the window waits
+        for X events, writes it before the program ends by it."""
+        for stop in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=stop.name):
+                t = self.start()
+                t.wait_for_focus(1002)
+                t.type("JO50AA")
+                t.wait_for(lambda s: t.profile_path.exists() and t.profile().get(("GPS", "MyLong")) == "36150",
+                           "the first My QTH in the profile")
+                t.key("ctrl+a", "BackSpace")
+                t.type("KO50FK")
+                t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == "KO50FK", "the second locator")
+                t.process.send_signal(stop)
+                self.assertEqual(t.wait_for_exit(timeout=30), -stop)
+                self.assertEqual((t.profile()[("GPS", "MyLong")], t.profile()[("GPS", "MyLat")]),
+                                 ("109650", "181575"))
 
     def test_about_box_is_modal_while_the_main_dialog_reads_the_receiver(self):
         receiver = Receiver()

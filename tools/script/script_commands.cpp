@@ -1,6 +1,6 @@
 #include "tools/script/script_commands.h"
 
-#include "app/profile_name.h"
+#include "platform/winapp.h"
 #include "res/resource.h"
 #include "tools/script/utf8_text.h"
 
@@ -45,6 +45,7 @@ const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
       {"items", &ScriptCommands::Items},
       {"menu", &ScriptCommands::Menu},
       {"profile", &ScriptCommands::Profile},
+      {"write-probe", &ScriptCommands::WriteProbe},
       {"controls", &ScriptCommands::Controls},
       {"about-controls", &ScriptCommands::AboutControls},
       {"close", &ScriptCommands::Close},
@@ -220,13 +221,22 @@ ScriptCommands::Lines ScriptCommands::AboutControls(const Args&) {
 }
 
 ScriptCommands::Lines ScriptCommands::Profile(const Args&) {
+  const CString& name = AfxGetApp()->m_pszProfileName;
 #ifdef _WIN32
-  char directory[MAX_PATH] = {};
-  ::GetWindowsDirectoryA(directory, MAX_PATH);
-  return {AnsiToUtf8(std::string(directory) + "\\" + kTarnikProfileName)};
+  return {AnsiToUtf8(name.GetString())};
 #else
-  return {::PrivateProfilePath(kTarnikProfileName)};
+  return {::PrivateProfilePath(name)};
 #endif
+}
+
+// One entry into the profile file named, as the system writes it: "ok", or
+// "error" and the system's error code, so that a test sees what the system
+// refuses.
+ScriptCommands::Lines ScriptCommands::WriteProbe(const Args& args) {
+  if (!args.hasWord) return Error("write-probe needs a file name");
+  ::SetLastError(ERROR_SUCCESS);
+  if (::WritePrivateProfileStringA("Probe", "Probe", "1", args.word.c_str())) return {"ok"};
+  return {"error " + std::to_string(::GetLastError())};
 }
 
 ScriptCommands::Lines ScriptCommands::Close(const Args&) {

@@ -60,6 +60,7 @@ private:
   Lines Controls(const Args& args);
   Lines AboutControls(const Args& args);
   Lines Profile(const Args& args);
+  Lines WriteProbe(const Args& args);
   Lines Close(const Args& args);
   Lines Echo(const Args& args);
   Lines WaitBytes(const Args& args);

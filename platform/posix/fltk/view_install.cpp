@@ -16,6 +16,8 @@
 #include <FL/fl_ask.H>
 #include <FL/x.H>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <thread>
 
@@ -42,6 +44,14 @@ void WaitForEvents(int timeoutMs) {
 void Wake() {
   // The window thread wakes itself by posting: only others need FLTK's.
   if (g_pState && std::this_thread::get_id() != g_pState->windowThread) Fl::awake();
+}
+
+// The display went away (the X server ended or the session with it): the
+// windows save what they must, and the process ends, as Xlib would end it
+// after this returns. Nothing here may use the display.
+int OnDisplayLost(Display*) {
+  PosixEndSession();
+  _exit(1);
 }
 
 bool MeasureTemplateFont(const std::string&, int pointSize, int, bool, SIZE* baseUnits) {
@@ -77,6 +87,8 @@ std::unique_ptr<CFltkView> CFltkView::Install(const FltkViewOptions& options, st
     }
     fl_open_display(display);
   }
+  // After FLTK's own handler, which would end the process at once.
+  XSetIOErrorHandler(OnDisplayLost);
   std::unique_ptr<CFltkView> view(new CFltkView());
   g_pState = view->m_state.get();
   g_pState->options = options;

@@ -102,6 +102,18 @@ void PosixRemoveChangeListener(int id);
 // go back to the built-in wait.
 void PosixSetMessageWait(std::function<void(int timeoutMs)> wait, std::function<void()> wake);
 
+// --- End of the session ----------------------------------------------------
+// From the call on, SIGTERM and SIGHUP end the session as a log-off does on
+// Windows: the calling thread's message loop, whichever is running, sends
+// WM_ENDSESSION (TRUE) to each of its top-level windows, and the process
+// then ends by that signal. The signals are taken by a thread of their own
+// and only posted to the loop, so no handler runs inside a signal. Call it
+// on the window thread before any other thread starts.
+void PosixEndSessionOnSignals();
+// Sends WM_ENDSESSION (TRUE) to the calling thread's top-level windows now,
+// for a session that ends without a signal (the display went away).
+void PosixEndSession();
+
 // --- Dialog fonts --------------------------------------------------------------
 // Dialog base units (average character width and height in pixels) of a
 // template font. Set it before dialogs are created; return false to fall
