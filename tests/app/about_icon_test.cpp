@@ -50,8 +50,7 @@ TEST(AboutBox, VersionLineEndsWithTheVersionInfoVersion) {
     std::u16string words;
   };
   for (const Case& c : {Case{1033, u"Tarnik Version"}, Case{1049, u"Tarnik Версия"}}) {
-    CAboutBox about;
-    about.m_wLanguage = c.language;
+    CAboutBox about(c.language);
     const int result = RunModal(about, [&](CDialog& shown) {
       EXPECT_EQ(WideText(::GetDlgItem(shown.m_hWnd, IDC_ABOUT_VERSION)), c.words + u" " + version);
       shown.EndDialog(IDOK);
