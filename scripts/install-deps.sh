@@ -41,7 +41,7 @@ package_packages=(
 test_packages=(
   googletest libgtest-dev
   clang libclang-rt-14-dev
-  xdotool x11-utils imagemagick openbox xclip
+  xdotool x11-utils x11-xserver-utils imagemagick openbox xclip
   gpsd gpsd-clients libhamlib-dev libgeographiclib-dev geographiclib-tools
   python3 locales socat
 )
