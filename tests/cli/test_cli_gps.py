@@ -32,6 +32,9 @@ COM_PORT = 12
 WAIT_S = 60
 TIMED_OUT = object()
 # A fix far from the log's: KO50FK55AA.
+# Depth, water temperature, course and date: sentences with no position.
+WITHOUT_POSITION = b"$INDPT,2.2,0.0*47\r\n$INMTW,17.9,C*1B\r\n$INVTG,77.5,T,93.3,M,5.2,N,9.7,K*5B\r\n" \
+    b"$INZDA,194104,16,09,2006,-05,00*73\r\n"
 ELSEWHERE = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n"
 
 
@@ -131,8 +134,9 @@ class GpsReceiverTest(unittest.TestCase):
 
     def setUp(self):
         self.runs = []
-        # What an earlier run left unread stays out of this one.
-        termios.tcflush(self.receiver.master, termios.TCIOFLUSH)
+        # What an earlier run left unread stays out of this one: the queue to
+        # flush is the program's end (a flush of the master leaves it full).
+        termios.tcflush(self.receiver.slave, termios.TCIFLUSH)
 
     def tearDown(self):
         for run in self.runs:
@@ -206,7 +210,8 @@ class GpsReceiverTest(unittest.TestCase):
 
     def test_no_fix_within_the_timeout_exits_1(self):
         run = self.start("--timeout", "1.5")
-        self.receiver.write(self.log.split(b"$GP")[0])
+        # Whether the program has the port yet or not, none of this is a fix.
+        self.receiver.write(WITHOUT_POSITION)
         self.assertEqual(run.finish(), (1, [], ["tarnik-cli: no fix within 1.500 s"]))
 
     @unittest.skipIf(IS_WINDOWS, "found receivers are the Linux build's")

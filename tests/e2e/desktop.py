@@ -1,6 +1,7 @@
 """A desktop of a test's own: Xvfb on a free display number with openbox on
 it, made the display of the test's process while it lasts."""
 import os
+import select
 import subprocess
 import time
 
@@ -30,17 +31,46 @@ class PrivateDesktop:
         os.environ["DISPLAY"] = self.display
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        # Ready once openbox has announced itself on the root window.
-        deadline = time.monotonic() + 10
-        while b"window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                 capture_output=True).stdout:
-            if self.wm.poll() is not None or time.monotonic() > deadline:
-                raise AssertionError("openbox did not start")
-            time.sleep(0.05)
+        try:
+            self._wait_for_framing()
+        except AssertionError:
+            self.close()
+            raise
         # Only now: the server forgets its resources when its last client
         # leaves, and openbox stays.
         if resources:
             subprocess.run(["xrdb", "-merge"], input=resources.encode(), check=True)
+
+    def _wait_for_framing(self, timeout=60.0):
+        """Returns once openbox frames new windows. It announces itself on the
+        root window before the end of its start, and a window mapped in
+        between is neither framed nor shown, ever; so probe windows (xev's)
+        are mapped, a new one every few seconds, until openbox frames one."""
+        deadline = time.monotonic() + timeout
+        probes = {}
+        try:
+            while time.monotonic() < deadline:
+                if self.wm.poll() is not None:
+                    raise AssertionError(f"openbox ended at its start ({self.wm.returncode})")
+                probe = subprocess.Popen(["xev", "-event", "structure"], stdout=subprocess.PIPE,
+                                         stderr=subprocess.DEVNULL)
+                probes[probe.stdout.fileno()] = [probe, b""]
+                next_probe = min(deadline, time.monotonic() + 3)
+                while time.monotonic() < next_probe:
+                    ready, _, _ = select.select(list(probes), [], [], 0.2)
+                    for fd in ready:
+                        chunk = os.read(fd, 65536)
+                        probes[fd][1] += chunk
+                        if b"ReparentNotify" in probes[fd][1]:
+                            return
+                        if not chunk:
+                            raise AssertionError(f"xev ended on {self.display}")
+            raise AssertionError(f"openbox framed no window within {timeout} s")
+        finally:
+            for probe, _ in probes.values():
+                probe.kill()
+                probe.wait()
+                probe.stdout.close()
 
     def close(self):
         for process in (self.wm, self.server):

@@ -3,6 +3,7 @@ display of the test's own: the keys and the click that open the program's
 own system menu, and pasting through the X clipboard."""
 import os
 import shutil
+import subprocess
 import sys
 import unittest
 
@@ -21,6 +22,9 @@ class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.desktop = PrivateDesktop()
         self.addCleanup(self.desktop.close)
+        # Б on a key of its own for good: else xdotool maps a spare key to it for one press and back at
+        # once, and a busy client that reads the press after that finds no character on the key.
+        subprocess.run(["xmodmap", "-e", "keycode any = Cyrillic_BE"], check=True)
 
     def start(self):
         program = NativeTarnik()
@@ -62,8 +66,7 @@ class DesktopTest(unittest.TestCase):
         for text in ("Б50ББ", "ko 50 fk", "  JO50AA"):
             with self.subTest(text=text):
                 t.key("ctrl+a", "BackSpace")
-                # One character at a time: xdotool types a character outside the
-                # keyboard map by remapping a key, which a busy client may read late.
+                # One character at a time, each seen before the next.
                 for typed in range(1, len(text) + 1):
                     t.type(text[typed - 1])
                     t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == text[:typed],
