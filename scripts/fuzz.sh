@@ -19,7 +19,7 @@ jobs=${TARNIK_FUZZ_JOBS:-1}
 build=build/fuzz
 
 all_targets=(nmea_drain_fuzzer nmea_core_fuzzer typed_text_fuzzer profile_fuzzer res_file_fuzzer string_table_fuzzer
-             dialog_template_fuzzer dlg_init_fuzzer cli_args_fuzzer gpsd_stream_fuzzer)
+             dialog_template_fuzzer dlg_init_fuzzer cli_args_fuzzer gpsd_stream_fuzzer wsjtx_datagram_fuzzer)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
