@@ -4,6 +4,7 @@
 #include "tools/cli/json_line.h"
 #include "tools/cli/stop_request.h"
 #include "tools/cli/text_format.h"
+#include "tools/cli/wsjtx_link.h"
 
 #include "gps/com_reader.h"
 #include "gps/nmea_interpreter.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <ostream>
 
@@ -77,28 +79,38 @@ private:
   std::string m_strLine;
 };
 
-void PrintFix(const CGpsState& gps, const std::string& locator, CCliOutput& output) {
+// Only GGA and GNS carry altitude and satellites in use; before one of them
+// the state holds no values of the receiver's, and they are not told.
+bool GivesAltitude(const std::string& line) {
+  if (line.size() < 6) return false;
+  const std::string address = line.substr(3, 3);
+  return address == "GGA" || address == "GNS";
+}
+
+void PrintFix(const CGpsState& gps, const std::string& locator, bool altitudeKnown, CCliOutput& output) {
   const std::string utc = gps.m_strUtc.rfind("UTC: ", 0) == 0 ? gps.m_strUtc.substr(5) : gps.m_strUtc;
+  constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
   if (output.m_bJson)
     output.m_out << CJsonLine()
                         .Text("locator", locator)
                         .Number("lat", gps.m_dLat / 3600, 7)
                         .Number("lon", gps.m_dLong / 3600, 7)
-                        .Number("altitude", gps.m_dAltitude, 1)
-                        .Integer("sats", gps.m_nSatsInUse)
+                        .Number("altitude", altitudeKnown ? gps.m_dAltitude : kUnknown, 1)
+                        .Number("sats", altitudeKnown ? gps.m_nSatsInUse : kUnknown, 0)
                         .Text("utc", utc)
                         .Str()
                  << '\n';
   else
     output.m_out << FormatDegrees(gps.m_dLat) << ' ' << FormatDegrees(gps.m_dLong) << ' '
-                 << FormatFixed(gps.m_dAltitude, 1) << " m " << gps.m_nSatsInUse << " sats " << locator
-                 << '\n';
+                 << (altitudeKnown ? FormatFixed(gps.m_dAltitude, 1) : "-") << " m "
+                 << (altitudeKnown ? std::to_string(gps.m_nSatsInUse) : "-") << " sats " << locator << '\n';
   output.m_out.flush();
 }
 
 class CGpsRun {
 public:
-  CGpsRun(int characters, bool follow) : m_nCharacters(characters), m_bFollow(follow) {}
+  CGpsRun(int characters, bool follow, std::string source, CWsjtxLink* wsjtx)
+      : m_nCharacters(characters), m_bFollow(follow), m_strSource(std::move(source)), m_pWsjtx(wsjtx) {}
 
   // Until a fix (or, following, until stopped); the exit code.
   int Run(CComReader& reader, std::optional<double> timeout, CStopRequest& stop, CCliOutput& output) {
@@ -108,15 +120,19 @@ public:
       if (Clock::now() >= nextTick) {
         m_Gps.Tick();
         nextTick += kTick;
-        // Without --follow the fix is told once its second is over, so
-        // that the same epoch's altitude and satellites are in it.
-        if (!m_bFollow && m_bFixSeen) return Report(output) ? kExitDone : kExitNoResult;
+        // Without --follow the fix is told once the epoch's GGA or GNS has
+        // given altitude and satellites, or a second later without them
+        // (a receiver that sends neither).
+        if (!m_bFollow && m_bFixSeen && (m_bAltitudeKnown || ++m_nTicksSinceFix > 1))
+          return Report(output) ? kExitDone : kExitNoResult;
       }
       for (int byte = reader.ReadByte(); byte != -1; byte = reader.ReadByte())
         m_Cutter.Take(byte, [&](const std::string& line) { Interpret(line, output); });
+      if (m_pWsjtx) m_pWsjtx->Poll(m_strWsjtxGrid, output);
       if (!output.m_out) return kExitDone;
       if (!m_bFixSeen && timeout && Clock::now() - start >= std::chrono::duration<double>(*timeout)) {
-        output.m_err << "tarnik-cli: no fix within " << FormatSeconds(*timeout) << " s\n";
+        output.m_err << "tarnik-cli: no fix from " << m_strSource << " within " << FormatSeconds(*timeout)
+                     << " s\n";
         return kExitNoResult;
       }
     }
@@ -133,6 +149,11 @@ private:
   void Interpret(const std::string& line, CCliOutput& output) {
     if (!m_Gps.InterpretLine(line, false).bFix) return;
     m_bFixSeen = true;
+    m_bAltitudeKnown = m_bAltitudeKnown || GivesAltitude(line);
+    if (m_pWsjtx) {
+      const CGpsState& gps = m_Gps.State();
+      m_strWsjtxGrid = MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_pWsjtx->Characters());
+    }
     // Following, a new locator is told at the sentence that brought it.
     if (m_bFollow) Report(output);
   }
@@ -142,29 +163,36 @@ private:
     const CGpsState& gps = m_Gps.State();
     const std::string locator = MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_nCharacters);
     if (locator.empty()) return false;
-    if (locator != m_strLastLocator) PrintFix(gps, locator, output);
+    if (locator != m_strLastLocator) PrintFix(gps, locator, m_bAltitudeKnown, output);
     m_strLastLocator = locator;
     return true;
   }
 
   const int m_nCharacters;
   const bool m_bFollow;
+  const std::string m_strSource;
+  CWsjtxLink* const m_pWsjtx;
   CNmeaInterpreter m_Gps;
   CLineCutter m_Cutter;
   bool m_bFixSeen = false;
+  bool m_bAltitudeKnown = false;
+  int m_nTicksSinceFix = 0;
   std::string m_strLastLocator;
+  std::string m_strWsjtxGrid;
 };
 
 int RunGps(const CCommandArgs& args, CCliOutput& output) {
   const int characters = ReadLocatorLength(args);
   if (!args.Operands().empty()) throw CUsageError{"gps takes no operands"};
   const std::optional<double> timeout = ReadTimeout(args);
+  std::optional<CWsjtxLink> wsjtx = ReadWsjtxLink(args);
   const std::optional<SReceiverChoice> receiver = ChooseReceiver(args);
   if (!receiver) {
     output.m_err << "tarnik-cli: no receiver found (name one with --device, --port or --gpsd)\n";
     return kExitNoResult;
   }
 
+  if (wsjtx && !wsjtx->Open(output)) return kExitNoResult;
   // Before the reader's thread starts, so that it leaves the signals to us.
   CStopRequest stop;
   CComReader reader;
@@ -175,7 +203,8 @@ int RunGps(const CCommandArgs& args, CCliOutput& output) {
                  << FailureText(reader.Failure(), receiver->m_bGpsd) << '\n';
     return kExitNoResult;
   }
-  const int code = CGpsRun(characters, args.Has("--follow")).Run(reader, timeout, stop, output);
+  const int code = CGpsRun(characters, args.Has("--follow"), receiver->m_strName, wsjtx ? &*wsjtx : nullptr)
+                       .Run(reader, timeout, stop, output);
   reader.Close();
   return code;
 }
@@ -185,15 +214,20 @@ int RunGps(const CCommandArgs& args, CCliOutput& output) {
 const CCommand& GpsCommand() {
   static const CCommand command{
       "gps",
-      "[--port N | --device PATH | --gpsd [HOST[:PORT]]] [--follow] [--timeout S] [--chars 4|6|8|10]",
+      "[--port N | --device PATH | --gpsd [HOST[:PORT]]] [--follow] [--timeout S] [--chars 4|6|8|10] "
+      "[--wsjtx [ADDR[:PORT]] [--wsjtx-chars 4|6]]",
       "My QTH from the receiver: latitude, longitude, altitude, satellites in use and locator of the "
-      "first valid fix; --follow prints a line each time the locator changes, until stopped",
+      "first valid fix (altitude and satellites '-', in JSON null, when no GGA or GNS gave them); "
+      "--follow prints a line each time the locator changes, until stopped; --wsjtx hands the locator "
+      "to every WSJT-X reporting to ADDR:PORT (default 127.0.0.1:2237)",
       {{"--port", CCommandOption::Kind::Value},
        {"--device", CCommandOption::Kind::Value},
        {"--gpsd", CCommandOption::Kind::OptionalValue},
        {"--follow", CCommandOption::Kind::Flag},
        {"--timeout", CCommandOption::Kind::Value},
-       {"--chars", CCommandOption::Kind::Value}},
+       {"--chars", CCommandOption::Kind::Value},
+       {"--wsjtx", CCommandOption::Kind::OptionalValue},
+       {"--wsjtx-chars", CCommandOption::Kind::Value}},
       RunGps};
   return command;
 }
