@@ -43,6 +43,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xdotool x11-utils imagemagick openbox xclip
   gpsd gpsd-clients libhamlib-dev libgeographiclib-dev geographiclib-tools
+  wsjtx
   python3 locales socat
 )
 

@@ -67,12 +67,15 @@ class WsjtxTest(unittest.TestCase):
         wsjtx = self.start_wsjtx("TARNIK1")
         rig = wsjtx.rig
         seen = self.relay.wait_for("status", rig, LOG_GRID)
-        self.assertEqual(seen[0], ("status", rig, "JO01"), "WSJT-X starts with its settings' grid")
+        self.assertIn(("status", rig, "JO01"), seen, "WSJT-X starts with its settings' grid")
         lines = self.lines_until(run, lambda line: line == "wsjtx: %s took %s" % (rig, LOG_GRID))
         self.assertRegex(lines[0], r"^wsjtx: sent %s to %s at 127\.0\.0\.1:\d+$" % (LOG_GRID, rig))
 
         # Datagrams WSJT-X never sends, from WSJT-X's own address: none of
         # them is taken for a Status showing another grid, so none is answered.
+        # WSJT-X's burst of Status at its start is over first (a late one
+        # with its settings' grid is rightly answered).
+        self.relay.drain(timeout=1)
         status = wsjtx_peer.encode(wsjtx_peer.STATUS, rig)
         for bad in (b"\xad\xbc", b"\x00" * 12 + status[12:], status[:20],
                     status[:12] + b"\xff\xff\xff\xf0" + status[16:],

@@ -7,6 +7,7 @@
 #include "tools/cli/wsjtx_link.h"
 
 #include "gps/com_reader.h"
+#include "gps/nmea_fields.h"
 #include "gps/nmea_interpreter.h"
 #include "locator/extended_locator.h"
 
@@ -34,6 +35,7 @@ constexpr double kLongestTimeoutSeconds = 1e6;
 // How often the ring is drained: often enough that no burst fills it.
 constexpr int kDrainMs = 50;
 constexpr auto kTick = std::chrono::seconds(1);
+constexpr int kAltitudeAgeCap = 2;
 // As the dialog: longer lines are past what the interpreter takes.
 constexpr std::size_t kMaxLineLength = 200;
 
@@ -79,12 +81,18 @@ private:
   std::string m_strLine;
 };
 
-// Only GGA and GNS carry altitude and satellites in use; before one of them
-// the state holds no values of the receiver's, and they are not told.
+// Only GGA and GNS carry altitude and satellites in use, and only when
+// both fields are filled.
 bool GivesAltitude(const std::string& line) {
   if (line.size() < 6) return false;
   const std::string address = line.substr(3, 3);
-  return address == "GGA" || address == "GNS";
+  if (address != "GGA" && address != "GNS") return false;
+  const tarnik::nmea::SentenceFields fields(line);
+  const auto filled = [&](std::size_t at) {
+    const auto field = fields.Field(at);
+    return field && !field->empty();
+  };
+  return filled(7) && filled(9);
 }
 
 void PrintFix(const CGpsState& gps, const std::string& locator, bool altitudeKnown, CCliOutput& output) {
@@ -120,10 +128,13 @@ public:
       if (Clock::now() >= nextTick) {
         m_Gps.Tick();
         nextTick += kTick;
-        // Without --follow the fix is told once the epoch's GGA or GNS has
-        // given altitude and satellites, or a second later without them
-        // (a receiver that sends neither).
-        if (!m_bFollow && m_bFixSeen && (m_bAltitudeKnown || ++m_nTicksSinceFix > 1))
+        if (m_nAltitudeAge >= 0 && m_nAltitudeAge < kAltitudeAgeCap) ++m_nAltitudeAge;
+        // A fix waits for its epoch's GGA or GNS until the second after
+        // next, then is told without altitude and satellites (a receiver
+        // that sends neither). Without --follow the fix is told once its
+        // second is over, so that the same epoch's values are in it.
+        if (m_bFollow && m_bPending && ++m_nTicksPending > 1) Report(output);
+        if (!m_bFollow && m_bFixSeen && (AltitudeKnown() || ++m_nTicksPending > 1))
           return Report(output) ? kExitDone : kExitNoResult;
       }
       for (int byte = reader.ReadByte(); byte != -1; byte = reader.ReadByte())
@@ -149,21 +160,33 @@ private:
   void Interpret(const std::string& line, CCliOutput& output) {
     if (!m_Gps.InterpretLine(line, false).bFix) return;
     m_bFixSeen = true;
-    m_bAltitudeKnown = m_bAltitudeKnown || GivesAltitude(line);
-    if (m_pWsjtx) {
-      const CGpsState& gps = m_Gps.State();
+    const CGpsState& gps = m_Gps.State();
+    if (GivesAltitude(line)) m_nAltitudeAge = 0;
+    if (m_pWsjtx)
       m_strWsjtxGrid = MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_pWsjtx->Characters());
+    if (!m_bFollow) return;
+    // Following, a new locator is told at the sentence that brought it, or
+    // at its epoch's GGA or GNS when that sentence had no altitude.
+    if (AltitudeKnown()) {
+      Report(output);
+    } else if (!m_bPending &&
+               MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_nCharacters) != m_strLastLocator) {
+      m_bPending = true;
+      m_nTicksPending = 0;
     }
-    // Following, a new locator is told at the sentence that brought it.
-    if (m_bFollow) Report(output);
   }
+
+  // Altitude and satellites are told when a GGA or GNS gave them in this
+  // second or the one before: the fix's epoch or the last.
+  bool AltitudeKnown() const { return m_nAltitudeAge >= 0 && m_nAltitudeAge <= 1; }
 
   // Prints the fix when its locator is new; false when there is none.
   bool Report(CCliOutput& output) {
     const CGpsState& gps = m_Gps.State();
     const std::string locator = MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_nCharacters);
     if (locator.empty()) return false;
-    if (locator != m_strLastLocator) PrintFix(gps, locator, m_bAltitudeKnown, output);
+    m_bPending = false;
+    if (locator != m_strLastLocator) PrintFix(gps, locator, AltitudeKnown(), output);
     m_strLastLocator = locator;
     return true;
   }
@@ -175,8 +198,9 @@ private:
   CNmeaInterpreter m_Gps;
   CLineCutter m_Cutter;
   bool m_bFixSeen = false;
-  bool m_bAltitudeKnown = false;
-  int m_nTicksSinceFix = 0;
+  int m_nAltitudeAge = -1;  // ticks since a GGA or GNS gave altitude and satellites; -1 never
+  bool m_bPending = false;  // following: a new locator waits for its epoch's altitude
+  int m_nTicksPending = 0;
   std::string m_strLastLocator;
   std::string m_strWsjtxGrid;
 };
