@@ -97,6 +97,7 @@ BOOL CTarnikDlg::OnInitDialog() {
   PreparePorts();
   OpenStoredPort();
   m_bBusy = FALSE;
+  StartWsjtxFromProfile();
   AddSystemMenuEntries();
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);

@@ -2,6 +2,7 @@
 // the persistent settings, the serial port reader and the last GPS fix.
 #pragma once
 
+#include "app/wsjtx_grid.h"
 #include "gps/com_reader.h"
 #include "gps/nmea_interpreter.h"
 #include "locator/dms.h"
@@ -12,6 +13,7 @@
 #include "settings/profile_real.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +81,9 @@ public:
   // the profile's [Ports] entry, else a device found at start.
   std::array<std::string, 10> m_strPortNames;
   std::array<bool, 10> m_bPortFound{};
+  // My QTH's grid to WSJT-X while the system menu's entry is on.
+  std::unique_ptr<CWsjtxGrid> m_pWsjtx = std::make_unique<CWsjtxGrid>();
+
   // Ticks of the open port without a received byte.
   int m_nQuietTicks = 0;
   bool m_bNoDataShown = false;
@@ -142,6 +147,9 @@ private:
   static bool HoldsValidLocator(const CEdit& edit);
 
   void AddSystemMenuEntries();
+  void StartWsjtxFromProfile();
+  void ToggleWsjtx();
+  void PollWsjtx();
   bool OpenPort(int port);
   void OpenStoredPort();
   void PreparePorts();

@@ -84,6 +84,7 @@ void CTarnikDlg::OnTimer(UINT_PTR id) {
     m_strLine = CString(line.data(), static_cast<int>(length));
   }
   if (m_bNewFix) ShowMyQth();
+  PollWsjtx();
   CLangDialog::OnTimer(id);
 }
 

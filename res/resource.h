@@ -18,10 +18,14 @@
 
 // The notice after the language is switched.
 #define IDS_LANGUAGE_NEXT_START 1201
+// The WSJT-X entry of the system menu, and the notice of a grid taken.
+#define IDS_WSJTX 1202
+#define IDS_WSJTX_TOOK 1203
 
 // System-menu commands: multiples of 16 below 0xF000, as the system menu requires.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_LANGUAGE 0x0020
+#define IDM_WSJTX 0x0030
 
 #define IDC_MY_LON_DEG 1000
 #define IDC_MY_LOCATOR 1002
