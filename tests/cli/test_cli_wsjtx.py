@@ -4,11 +4,13 @@ the two) must show the receiver's grid, again after the receiver crossed into
 another square, and again after WSJT-X was started anew."""
 import json
 import signal
+import termios
 import unittest
 
 import wsjtx_peer
-from test_cli_gps import ELSEWHERE, IS_WINDOWS, MOVING_LOG, Run, TIMED_OUT, cli_command
-from receiver import Receiver
+from receiver import Receiver, map_ports
+from tarnik_session import Target
+from test_cli_gps import COM_PORT, ELSEWHERE, IS_WINDOWS, MOVING_LOG, Run, TIMED_OUT
 
 # The log's square, and the one ELSEWHERE lies in.
 LOG_GRID = "FN44DK"
@@ -16,20 +18,27 @@ ELSEWHERE_GRID = "KO50FK"
 
 
 @unittest.skipUnless(wsjtx_peer.available(), "WSJT-X is not installed")
-@unittest.skipIf(IS_WINDOWS, "the pseudo-terminal receiver is named by its path")
 class WsjtxTest(unittest.TestCase):
+    """The receiver natively named by its path, under Wine as COM5."""
+
     @classmethod
     def setUpClass(cls):
         cls.display = wsjtx_peer.Display()
         cls.log = MOVING_LOG.read_bytes()
+        cls.receiver = Receiver()
+        cls.target = Target()
+        if IS_WINDOWS:
+            map_ports(cls.target, {COM_PORT: cls.receiver.path})
 
     @classmethod
     def tearDownClass(cls):
+        if IS_WINDOWS:
+            map_ports(cls.target, {COM_PORT: None})
+        cls.receiver.close()
         cls.display.close()
 
     def setUp(self):
-        self.receiver = Receiver()
-        self.addCleanup(self.receiver.close)
+        termios.tcflush(self.receiver.master, termios.TCIOFLUSH)
         self.cli_port = wsjtx_peer.free_udp_port()
         self.relay = wsjtx_peer.Relay(("127.0.0.1", self.cli_port))
         self.addCleanup(self.relay.close)
@@ -41,7 +50,8 @@ class WsjtxTest(unittest.TestCase):
         return wsjtx
 
     def start_cli(self, *args):
-        run = Run("gps", "--device", self.receiver.path, "--follow", "--wsjtx",
+        source = ["--port", str(COM_PORT)] if IS_WINDOWS else ["--device", self.receiver.path]
+        run = Run("gps", *source, "--follow", "--wsjtx",
                   "127.0.0.1:%d" % self.cli_port, *args)
         self.addCleanup(run.kill)
         # Its first fix line: it listens and knows a grid.
@@ -51,6 +61,14 @@ class WsjtxTest(unittest.TestCase):
             if line is not TIMED_OUT:
                 return run, line
             self.assertIsNone(run.proc.poll(), "tarnik-cli ended without a line")
+
+    def assert_stops(self, run):
+        """Told to stop it ends with 0 (natively; under Wine the run is only killed)."""
+        if IS_WINDOWS:
+            return
+        run.proc.send_signal(signal.SIGTERM)
+        rc, _rest, err = run.finish()
+        self.assertEqual((rc, err), (0, []))
 
     def lines_until(self, run, predicate):
         seen = []
@@ -94,9 +112,7 @@ class WsjtxTest(unittest.TestCase):
         wsjtx.start()
         seen = self.relay.wait_for("status", rig, ELSEWHERE_GRID)
         self.assertIn(("status", rig, "JO01"), seen)
-        run.proc.send_signal(signal.SIGTERM)
-        rc, _rest, err = run.finish()
-        self.assertEqual((rc, err), (0, []))
+        self.assert_stops(run)
 
     def test_four_characters_in_json(self):
         run, first = self.start_cli("--json", "--wsjtx-chars", "4")
@@ -120,8 +136,7 @@ class WsjtxTest(unittest.TestCase):
         events += self.relay.drain(timeout=2)
         self.assertEqual({event[2] for event in events if event[0] == "status"}, {"JO01"})
         self.assertLessEqual([event[0] for event in events].count("location"), 3, events)
-        run.proc.send_signal(signal.SIGTERM)
-        self.assertEqual(run.finish()[0], 0)
+        self.assert_stops(run)
 
 
 if __name__ == "__main__":
