@@ -3,6 +3,7 @@ receiver replays a log, and WSJT-X's own Status (seen by the relay between
 the two) must show the receiver's grid, again after the receiver crossed into
 another square, and again after WSJT-X was started anew."""
 import json
+import os
 import signal
 import termios
 import unittest
@@ -49,17 +50,21 @@ class WsjtxTest(unittest.TestCase):
         wsjtx.start()
         return wsjtx
 
+    def source(self):
+        return ["--port", str(COM_PORT)] if IS_WINDOWS else ["--device", self.receiver.path]
+
     def start_cli(self, *args):
-        source = ["--port", str(COM_PORT)] if IS_WINDOWS else ["--device", self.receiver.path]
-        run = Run("gps", *source, "--follow", "--wsjtx",
-                  "127.0.0.1:%d" % self.cli_port, *args)
+        run = Run("gps", *self.source(), "--follow", "--wsjtx", "127.0.0.1:%d" % self.cli_port, *args)
         self.addCleanup(run.kill)
-        # Its first fix line: it listens and knows a grid.
+        return run, self.first_fix(run)
+
+    def first_fix(self, run):
+        """Its first fix line: it listens and knows a grid."""
         while True:
             self.receiver.write(self.log)
             line = run.next_line(timeout=1)
             if line is not TIMED_OUT:
-                return run, line
+                return line
             self.assertIsNone(run.proc.poll(), "tarnik-cli ended without a line")
 
     def assert_stops(self, run):
@@ -123,6 +128,19 @@ class WsjtxTest(unittest.TestCase):
         sent = json.loads(lines[0])
         self.assertEqual((sent["wsjtx"], sent["sent"]), (rig, LOG_GRID[:4]))
         self.assertRegex(sent["to"], r"^127\.0\.0\.1:\d+$")
+
+    def test_a_multicast_group_is_joined_and_its_port_shared(self):
+        group = "239.255.%d.%d" % (os.getpid() % 250 + 1, self.cli_port % 250 + 1)
+        listener = wsjtx_peer.GroupListener(group, self.cli_port)
+        self.addCleanup(listener.close)
+        run = Run("gps", *self.source(), "--follow", "--wsjtx", "%s:%d" % (group, self.cli_port))
+        self.addCleanup(run.kill)
+        self.first_fix(run)
+        wsjtx = wsjtx_peer.Wsjtx(self.display, "TARNIK4", self.cli_port, server=group)
+        self.addCleanup(wsjtx.close, listener)
+        wsjtx.start()
+        listener.wait_for("status", wsjtx.rig, LOG_GRID)
+        self.lines_until(run, lambda line: line == "wsjtx: %s took %s" % (wsjtx.rig, LOG_GRID))
 
     def test_without_accept_udp_requests_nothing_breaks(self):
         run, _first = self.start_cli()

@@ -190,10 +190,46 @@ class Relay:
                 peer.close()
 
 
+class GroupListener:
+    """Another listener on a multicast group's port, as a second program
+    there would be: it sees WSJT-X's Status as the program under test does."""
+
+    def __init__(self, group, port):
+        self.sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEPORT, 1)
+        self.sock.bind((group, port))
+        request = socket.inet_aton(group) + socket.inet_aton("127.0.0.1")
+        self.sock.setsockopt(socket.IPPROTO_IP, socket.IP_ADD_MEMBERSHIP, request)
+        self.events = queue.Queue()
+        self.rigs = {}
+        threading.Thread(target=self._listen, daemon=True).start()
+
+    def _listen(self):
+        while True:
+            try:
+                data, source = self.sock.recvfrom(65536)
+            except OSError:
+                return
+            heard = decode(data)
+            if heard:
+                self.rigs[heard[1]] = source
+                if heard[0] == STATUS:
+                    self.events.put(("status", heard[1], heard[2]))
+
+    def send_to_wsjtx(self, rig, data):
+        self.sock.sendto(data, self.rigs[rig])
+
+    wait_for = Relay.wait_for
+
+    def close(self):
+        self.sock.close()
+
+
 class Wsjtx:
     """One WSJT-X instance, id "WSJT-X - NAME", reporting to 127.0.0.1:port."""
 
-    def __init__(self, display, name, port, my_grid="JO01", accept_udp=True):
+    def __init__(self, display, name, port, my_grid="JO01", accept_udp=True, server="127.0.0.1"):
         self.display, self.name, self.port = display, name, port
         self.rig = "WSJT-X - " + name
         self.root = tempfile.mkdtemp(prefix="tarnik-wsjtx-")
@@ -202,8 +238,11 @@ class Wsjtx:
         os.makedirs(self.config)
         os.makedirs(self.tmp)
         with open(os.path.join(self.config, "WSJT-X - %s.ini" % name), "w") as ini:
-            ini.write("[Configuration]\nMyCall=R1ABC\nMyGrid=%s\nUDPServer=127.0.0.1\nUDPServerPort=%d\n"
-                      "AcceptUDPRequests=%s\nAutoGrid=true\n" % (my_grid, port, str(accept_udp).lower()))
+            ini.write("[Configuration]\nMyCall=R1ABC\nMyGrid=%s\nUDPServer=%s\nUDPServerPort=%d\n"
+                      "AcceptUDPRequests=%s\nAutoGrid=true\n" % (my_grid, server, port, str(accept_udp).lower()))
+            if not server.startswith("127."):
+                # A group's datagrams leave by the interfaces named here.
+                ini.write("UDPInterface=lo\n")
         self.accept_udp = accept_udp
         self.proc = None
 
@@ -220,7 +259,7 @@ class Wsjtx:
         if self.proc is None:
             return
         try:
-            if self.accept_udp:
+            if self.accept_udp and self.rig in relay.rigs:
                 relay.send_to_wsjtx(self.rig, encode(CLOSE, self.rig))
                 try:
                     self.proc.wait(timeout=WAIT_S)
