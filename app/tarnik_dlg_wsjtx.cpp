@@ -65,8 +65,11 @@ void CTarnikDlg::ToggleWsjtx() {
   CWinApp* const app = AfxGetApp();
   if (m_pWsjtx->IsOn()) {
     m_pWsjtx->Stop();
-  } else if (app != nullptr) {
-    m_pWsjtx->Start(static_cast<LPCSTR>(app->GetProfileString(kSection, kAddressEntry, kDefaultAddress)));
+  } else if (app != nullptr && !m_pWsjtx->Start(static_cast<LPCSTR>(
+                                   app->GetProfileString(kSection, kAddressEntry, kDefaultAddress)))) {
+    // Another program listens there (or the address is not one): said in
+    // the UTC line, and the entry stays off.
+    m_UtcText.SetWindowText(LoadLangString(IDS_WSJTX_FAILED, m_wLanguage).get());
   }
   // Written when it changes, so that a run that does not end normally keeps it.
   if (app != nullptr) app->WriteProfileInt(kSection, kSendEntry, m_pWsjtx->IsOn() ? 1 : 0);

@@ -21,6 +21,7 @@
 // The WSJT-X entry of the system menu, and the notice of a grid taken.
 #define IDS_WSJTX 1202
 #define IDS_WSJTX_TOOK 1203
+#define IDS_WSJTX_FAILED 1204
 
 // System-menu commands: multiples of 16 below 0xF000, as the system menu requires.
 #define IDM_ABOUTBOX 0x0010

@@ -3,6 +3,7 @@ Tarnik.exe under Wine): with the entry on, WSJT-X's Status shows My QTH's
 grid, from the receiver and as typed, and again after WSJT-X started anew;
 with it off nothing reaches the relay from the dialog."""
 import queue
+import socket
 import unittest
 
 import wsjtx_peer
@@ -91,6 +92,12 @@ class WsjtxDialogTest(GpsTest):
         s.run("syscmd %d" % IDM_WSJTX)
         self.assertIn("%d\tSend grid to WSJT-X\t0" % IDM_WSJTX, s.run("menu"))
         self.assertEqual(self.target.profile_value("WSJT-X", "Send"), "0")
+        # Another program on the port: the entry stays off and says why.
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as other:
+            other.bind(("127.0.0.1", self.dialog_port))
+            s.run("syscmd %d" % IDM_WSJTX)
+            self.assertIn("%d\tSend grid to WSJT-X\t0" % IDM_WSJTX, s.run("menu"))
+            self.assertEqual(s.ask("text 1019"), "WSJT-X port in use")
         rig = self.start_wsjtx("TARNIK6").rig
         seen = self.tick_until(s, "status", rig)
         for _ in range(3):
