@@ -71,8 +71,13 @@ void CTarnikDlg::ToggleWsjtx() {
     // the UTC line, and the entry stays off.
     m_UtcText.SetWindowText(LoadLangString(IDS_WSJTX_FAILED, m_wLanguage).get());
   }
-  // Written when it changes, so that a run that does not end normally keeps it.
-  if (app != nullptr) app->WriteProfileInt(kSection, kSendEntry, m_pWsjtx->IsOn() ? 1 : 0);
+  // Written when it changes, so that a run that does not end normally keeps
+  // it; the address too, so that the profile shows where to change it.
+  if (app != nullptr) {
+    app->WriteProfileInt(kSection, kSendEntry, m_pWsjtx->IsOn() ? 1 : 0);
+    app->WriteProfileString(kSection, kAddressEntry,
+                            app->GetProfileString(kSection, kAddressEntry, kDefaultAddress));
+  }
   if (CMenu* menu = GetSystemMenu(FALSE))
     menu->CheckMenuItem(IDM_WSJTX, MF_BYCOMMAND | (m_pWsjtx->IsOn() ? MF_CHECKED : MF_UNCHECKED));
 }

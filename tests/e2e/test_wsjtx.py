@@ -92,6 +92,7 @@ class WsjtxDialogTest(GpsTest):
         s.run("syscmd %d" % IDM_WSJTX)
         self.assertIn("%d\tSend grid to WSJT-X\t0" % IDM_WSJTX, s.run("menu"))
         self.assertEqual(self.target.profile_value("WSJT-X", "Send"), "0")
+        self.assertEqual(self.target.profile_value("WSJT-X", "Address"), "127.0.0.1:%d" % self.dialog_port)
         # Another program on the port: the entry stays off and says why.
         with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as other:
             other.bind(("127.0.0.1", self.dialog_port))
