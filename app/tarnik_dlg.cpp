@@ -100,6 +100,7 @@ BOOL CTarnikDlg::OnInitDialog() {
   PreparePorts();
   OpenStoredPort();
   m_bBusy = FALSE;
+  StartWsjtxFromProfile();
   AddSystemMenuEntries();
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hSmallIcon, FALSE);

@@ -2,6 +2,7 @@
 // the persistent settings, the serial port reader and the last GPS fix.
 #pragma once
 
+#include "app/wsjtx_grid.h"
 #include "gps/com_reader.h"
 #include "gps/nmea_interpreter.h"
 #include "locator/dms.h"
@@ -13,6 +14,7 @@
 #include "settings/profile_real.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +94,8 @@ public:
   // The failed write's error last shown in the UTC line; 0 after a write
   // that succeeded, so that each new failure is said once.
   DWORD m_dwSaveError = ERROR_SUCCESS;
+  // My QTH's grid to WSJT-X while the system menu's entry is on.
+  std::unique_ptr<CWsjtxGrid> m_pWsjtx = std::make_unique<CWsjtxGrid>();
 
   // Ticks of the open port without a received byte.
   int m_nQuietTicks = 0;
@@ -160,6 +164,9 @@ private:
   static bool HoldsValidLocator(const CEdit& edit);
 
   void AddSystemMenuEntries();
+  void StartWsjtxFromProfile();
+  void ToggleWsjtx();
+  void PollWsjtx();
   bool OpenPort(int port);
   void OpenStoredPort();
   void PreparePorts();

@@ -91,6 +91,7 @@ void CTarnikDlg::OnTimer(UINT_PTR id) {
   }
   if (m_bNewFix) ShowMyQth();
   SaveMyQthWhenDue();
+  PollWsjtx();
   CLangDialog::OnTimer(id);
 }
 

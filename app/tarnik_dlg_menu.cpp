@@ -25,6 +25,11 @@ void CTarnikDlg::AddSystemMenuEntries() {
     menu->AppendMenu(MF_STRING, IDM_LANGUAGE, language.get());
     menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
   }
+  if (const auto wsjtx = LoadLangString(IDS_WSJTX, m_wLanguage)) {
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, IDM_WSJTX, wsjtx.get());
+    menu->CheckMenuItem(IDM_WSJTX, CheckState(m_pWsjtx->IsOn()));
+  }
   if (const auto about = LoadLangString(IDS_ABOUTBOX, m_wLanguage)) {
     menu->AppendMenu(MF_SEPARATOR);
     menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.get());
@@ -45,6 +50,9 @@ void CTarnikDlg::OnSysCommand(UINT id, LPARAM lParam) {
       SavePortAndLanguage();
       break;
     }
+    case IDM_WSJTX:
+      ToggleWsjtx();
+      break;
     case IDM_ABOUTBOX: {
       CAboutBox about(m_wLanguage);
       about.DoModal();

@@ -24,10 +24,15 @@
 #define IDS_SAVE_DISK_FULL 1203
 #define IDS_SAVE_NO_FOLDER 1204
 #define IDS_SAVE_ERROR 1205
+// The WSJT-X entry of the system menu, and the notice of a grid taken.
+#define IDS_WSJTX 1206
+#define IDS_WSJTX_TOOK 1207
+#define IDS_WSJTX_FAILED 1208
 
 // System-menu commands: multiples of 16 below 0xF000, as the system menu requires.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_LANGUAGE 0x0020
+#define IDM_WSJTX 0x0030
 
 #define IDC_MY_LON_DEG 1000
 #define IDC_MY_LOCATOR 1002

@@ -47,6 +47,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format
   xdotool x11-utils x11-xserver-utils imagemagick openbox xclip
   gpsd gpsd-clients libhamlib-dev libgeographiclib-dev geographiclib-tools
+  wsjtx
   python3 locales socat
 )
 

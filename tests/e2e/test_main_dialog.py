@@ -210,7 +210,8 @@ class EntryTest(DialogTest):
 class MenuTest(DialogTest):
     def test_toggle_and_about_box_keep_the_language_of_the_start(self):
         s = self.start()
-        self.assertEqual(s.run("menu"), ["separator", "32\tRussian\t0", "separator", "16\t&About Tarnik...\t0"])
+        self.assertEqual(s.run("menu"), ["separator", "32\tRussian\t0", "separator", "48\tSend grid to WSJT-X\t0",
+                                         "separator", "16\t&About Tarnik...\t0"])
         s.run("syscmd 32")
         self.assertEqual(s.run("menu")[1], "32\tRussian\t1")
         self.assertEqual(s.ask("text 1005"), "East")
@@ -226,7 +227,9 @@ class MenuTest(DialogTest):
         self.close(s)
         self.assertEqual(self.target.profile_value("Interface", "Language"), "1")
         s = self.start(lang=RUSSIAN)
-        self.assertEqual(s.run("menu"), ["separator", "32\tРусский\t1", "separator", "16\tО программе Tarnik...\t0"])
+        self.assertEqual(s.run("menu"), ["separator", "32\tРусский\t1", "separator",
+                                         "48\tПередавать локатор в WSJT-X\t0", "separator",
+                                         "16\tО программе Tarnik...\t0"])
         self.assertEqual(s.run("syscmd 16"), ["about О программе"])
         self.close(s)
 
@@ -277,6 +280,7 @@ class ResourceTextTest(DialogTest):
                 table = resource_script.strings(section)
                 self.assertEqual(s.run("menu"), [
                     "separator", f"32\t{table['IDS_RUSSIAN']}\t{flag}",
+                    "separator", f"48\t{table['IDS_WSJTX']}\t0",
                     "separator", f"16\t{table['IDS_ABOUTBOX']}\t0"])
                 self.close(s)
 

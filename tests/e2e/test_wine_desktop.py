@@ -46,9 +46,9 @@ class WineDesktopTest(unittest.TestCase):
         xdotool("windowactivate", "--sync", xid)
         xdotool("mousemove", "--window", xid, "9", "10", "click", "1")
         wait_for_popup()
-        # From the top, Up wraps to the last entry, "About Tarnik...", and
-        # once more to "Russian".
-        xdotool("key", "--delay", "100", "Up", "Up", "Return")
+        # From the top, Up wraps to the last entry, "About Tarnik...", then
+        # "Send grid to WSJT-X", then "Russian".
+        xdotool("key", "--delay", "100", "Up", "Up", "Up", "Return")
         # Closed as the window manager's close button does.
         xdotool("key", "Escape")
         self.assertEqual(process.wait(timeout=60), 0)
