@@ -4,7 +4,7 @@
 #include "app/tarnik_dlg.h"
 #include "app/wsjtx_grid.h"
 
-#include "locator/extended_locator.h"
+#include "locator/locator.h"
 #include "platform/winapp.h"
 #include "res/resource.h"
 #include "settings/lang_string.h"
@@ -85,7 +85,7 @@ void CTarnikDlg::ToggleWsjtx() {
 void CTarnikDlg::PollWsjtx() {
   if (!m_pWsjtx->IsOn()) return;
   const std::string grid =
-      MakeExtendedLocator(Position{m_MyLong.m_dValue, m_MyLat.m_dValue}, kGridCharacters);
+      MakeLocator(Position{m_MyLong.m_dValue, m_MyLat.m_dValue}, kGridCharacters);
   const std::optional<tarnik::wsjtx::STaken> taken = m_pWsjtx->Poll(grid);
   if (!taken) return;
   // Said once in the UTC line: "<instance> took <grid>", in the dialog's language.

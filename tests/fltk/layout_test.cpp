@@ -299,7 +299,9 @@ TEST_P(StatusLineTest, PortListShortensLongLabelsAndOpensAsWideAsTheLongest) {
     fl_font(font.flFont, font.pixelSize);
     EXPECT_LE(Width(shown), box.right - box.left - Scaled(kComboButton) - kComboEdge - 4) << shown;
     EXPECT_EQ(shown.compare(0, kLabels[index].shown.size(), kLabels[index].shown), 0) << shown;
-    if (shown != kLabels[index].item) EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+    if (shown != kLabels[index].item) {
+      EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+    }
   }
   SendMessageA(ports, CB_SHOWDROPDOWN, TRUE, 0);
   tarnik::fltk_view::RefreshFltkView();

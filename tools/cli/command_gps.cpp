@@ -163,14 +163,14 @@ private:
     const CGpsState& gps = m_Gps.State();
     if (GivesAltitude(line)) m_nAltitudeAge = 0;
     if (m_pWsjtx)
-      m_strWsjtxGrid = MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_pWsjtx->Characters());
+      m_strWsjtxGrid = MakeLocator(Position{gps.m_dLong, gps.m_dLat}, m_pWsjtx->Characters());
     if (!m_bFollow) return;
     // Following, a new locator is told at the sentence that brought it, or
     // at its epoch's GGA or GNS when that sentence had no altitude.
     if (AltitudeKnown()) {
       Report(output);
     } else if (!m_bPending &&
-               MakeExtendedLocator(Position{gps.m_dLong, gps.m_dLat}, m_nCharacters) != m_strLastLocator) {
+               MakeLocator(Position{gps.m_dLong, gps.m_dLat}, m_nCharacters) != m_strLastLocator) {
       m_bPending = true;
       m_nTicksPending = 0;
     }
