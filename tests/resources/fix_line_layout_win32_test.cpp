@@ -35,8 +35,6 @@ bool Inside(const RECT& inner, const RECT& outer) {
          inner.bottom <= outer.bottom;
 }
 
-std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
 class FixLineLayoutTest : public ::testing::TestWithParam<Language> {};
 
 TEST_P(FixLineLayoutTest, SitsInsideItsGroupAndShowsEachTextWhole) {

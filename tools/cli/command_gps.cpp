@@ -162,8 +162,7 @@ private:
     m_bFixSeen = true;
     const CGpsState& gps = m_Gps.State();
     if (GivesAltitude(line)) m_nAltitudeAge = 0;
-    if (m_pWsjtx)
-      m_strWsjtxGrid = MakeLocator(Position{gps.m_dLong, gps.m_dLat}, m_pWsjtx->Characters());
+    if (m_pWsjtx) m_strWsjtxGrid = MakeLocator(Position{gps.m_dLong, gps.m_dLat}, m_pWsjtx->Characters());
     if (!m_bFollow) return;
     // Following, a new locator is told at the sentence that brought it, or
     // at its epoch's GGA or GNS when that sentence had no altitude.
