@@ -2,6 +2,7 @@
 
 #include "locator/arc_seconds.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,21 @@
 // 0..59 (minutes, seconds); `position` is written only when the text is not empty.
 inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east, int latDeg, int latMin,
                                int latSec, bool north, Position& position);
+
+// One coordinate as typed, each number possibly with a fraction (52.5 degrees
+// are 52 degrees 30 minutes).
+struct DmsNumbers {
+  double degrees;
+  double minutes;
+  double seconds;
+};
+
+// The same for numbers with fractions: each must lie in 0 <= degrees < 180
+// (longitude) or < 90 (latitude), minutes and seconds < 60, and the sum below
+// 180 or 90 degrees. The position keeps the fractions; whole numbers give
+// what the overload above gives.
+inline std::string MakeLocator(const DmsNumbers& lon, bool east, const DmsNumbers& lat, bool north,
+                               Position& position);
 
 // The text without the white space (space, \t, \n, \v, \f, \r) at both ends.
 std::string_view TrimLocatorText(std::string_view text);
@@ -28,6 +44,26 @@ namespace tarnik::locator_detail {
 
 constexpr bool InRange(int value, int lowest, int highest) { return value >= lowest && value <= highest; }
 
+// Counted from 180 W and 90 S, so both are non-negative and div/mod are
+// plain. Field and square come from one division by the square's size (a
+// field is ten squares), the subsquare from what is left.
+inline std::string LocatorText(unsigned x, unsigned y) {
+  const unsigned xSquares = x / 7200;
+  const unsigned ySquares = y / 3600;
+  const char text[6] = {
+      static_cast<char>('A' + xSquares / 10),
+      static_cast<char>('A' + ySquares / 10),
+      static_cast<char>('0' + xSquares % 10),
+      static_cast<char>('0' + ySquares % 10),
+      static_cast<char>('A' + (x - xSquares * 7200) / 300),
+      static_cast<char>('A' + (y - ySquares * 3600) / 150),
+  };
+  return std::string(text, sizeof text);
+}
+
+// NaN fails both comparisons, so it is out of range too.
+inline bool Below(double value, double limit) { return value >= 0 && value < limit; }
+
 }  // namespace tarnik::locator_detail
 
 inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east, int latDeg, int latMin,
@@ -42,23 +78,30 @@ inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east, in
   if (!east) lon = -lon;
   if (!north) lat = -lat;
   position = Position{static_cast<ArcSeconds>(lon), static_cast<ArcSeconds>(lat)};
+  return tarnik::locator_detail::LocatorText(static_cast<unsigned>(lon + 648000),
+                                             static_cast<unsigned>(lat + 324000));
+}
 
-  // Counted from 180 W and 90 S, so both are positive and div/mod are plain.
-  // Field and square come from one division by the square's size (a field
-  // is ten squares), the subsquare from what is left.
-  const unsigned x = static_cast<unsigned>(lon + 648000);
-  const unsigned y = static_cast<unsigned>(lat + 324000);
-  const unsigned xSquares = x / 7200;
-  const unsigned ySquares = y / 3600;
-  const char text[6] = {
-      static_cast<char>('A' + xSquares / 10),
-      static_cast<char>('A' + ySquares / 10),
-      static_cast<char>('0' + xSquares % 10),
-      static_cast<char>('0' + ySquares % 10),
-      static_cast<char>('A' + (x - xSquares * 7200) / 300),
-      static_cast<char>('A' + (y - ySquares * 3600) / 150),
-  };
-  return std::string(text, sizeof text);
+inline std::string MakeLocator(const DmsNumbers& lon, bool east, const DmsNumbers& lat, bool north,
+                               Position& position) {
+  using tarnik::locator_detail::Below;
+  if (!Below(lon.degrees, 180) || !Below(lon.minutes, 60) || !Below(lon.seconds, 60) ||
+      !Below(lat.degrees, 90) || !Below(lat.minutes, 60) || !Below(lat.seconds, 60))
+    return {};
+  double x = lon.seconds + 60 * lon.minutes + 3600 * lon.degrees;
+  double y = lat.seconds + 60 * lat.minutes + 3600 * lat.degrees;
+  if (!(x < 648000 && y < 324000)) return {};
+  if (!east) x = -x;
+  if (!north) y = -y;
+  // Every edge of a square or subsquare is a whole number of seconds, so the
+  // whole seconds below the position name its subsquare. The sum can round up
+  // to the far edge for a position a hair below it.
+  const double fromWest = std::fmin(std::floor(x + 648000), 1295999);
+  const double fromSouth = std::fmin(std::floor(y + 324000), 647999);
+  // -0 as 0: 0 0 0 West is the same place as East.
+  position = Position{x + 0.0, y + 0.0};
+  return tarnik::locator_detail::LocatorText(static_cast<unsigned>(fromWest),
+                                             static_cast<unsigned>(fromSouth));
 }
 
 inline Position LocatorCentre(std::string_view locator) {

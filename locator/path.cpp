@@ -16,7 +16,6 @@ constexpr double kRadiansPerArcSecond = 4.84813681095679e-6;
 constexpr double kDegreesPerRadian = 57.29577951471995;
 constexpr double kNauticalMilesPerDegree = 60;  // one minute of arc is one nautical mile
 constexpr double kKilometresPerNauticalMile = 1.852;
-constexpr double kMilesPerNauticalMile = 1.152;
 constexpr double kShortestDirectedKilometres = 0.005;
 
 constexpr double kFullCircle = 1296000;  // arc-seconds
@@ -98,8 +97,8 @@ PathFigures ShortPathFigures(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targ
   const double cosD = std::clamp(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2, -1.0, 1.0);
   const double d = std::acos(cosD);
   const double nauticalMiles = d * kDegreesPerRadian * kNauticalMilesPerDegree;
-  PathFigures figures{nauticalMiles * kKilometresPerNauticalMile, nauticalMiles * kMilesPerNauticalMile,
-                      kNone};
+  const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
+  PathFigures figures{kilometres, kilometres / kKilometresPerStatuteMile, kNone};
   if (!(figures.kilometres > kShortestDirectedKilometres)) return figures;
 
   const double sinD = std::sqrt((1 - cosD) * (1 + cosD));

@@ -116,9 +116,9 @@ class LocatorTest(unittest.TestCase):
 class PathTest(unittest.TestCase):
     def test_short_and_long_path(self):
         self.assertEqual(ok(self, "path", "JO50AA", "KO85UR"),
-                         ["short path: 1946 km (1210 miles), 60 Deg", "long path: 38058 km (23673 miles), 240 Deg"])
+                         ["short path: 1946 km (1209 miles), 60 Deg", "long path: 38058 km (23648 miles), 240 Deg"])
         self.assertEqual(ok(self, "path", "JO50AA", "jo50aa"),
-                         ["short path: 0.000 km (0.000 miles)", "long path: 40003 km (24883 miles)"])
+                         ["short path: 0.000 km (0.000 miles)", "long path: 40003 km (24857 miles)"])
         line, = ok(self, "--json", "path", "0,0", "0,1")
         data = json.loads(line)
         self.assertEqual(data["short"]["distance"], "111 km (69 miles)")

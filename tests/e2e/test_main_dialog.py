@@ -139,7 +139,7 @@ class EntryTest(DialogTest):
         self.assertEqual(s.texts(*RESULTS), ["", ""])
         s.run("type 1002 JO50AA")
         s.run("type 1028 KO85UR")
-        self.assertEqual(s.texts(*RESULTS), ["1946 km (1210 miles)", "60 Deg"])
+        self.assertEqual(s.texts(*RESULTS), ["1946 km (1209 miles)", "60 Deg"])
         self.assertEqual(s.texts(*TARGET_DMS), ["37", "42", "30", "55", "43", "45"])
         # Text that is not a locator in the target locator edit is not enough.
         s.run("type 1028 K", "type 1000 11")
@@ -182,7 +182,7 @@ class EntryTest(DialogTest):
                     self.assertEqual(s.ask(f"text {locator}"), "")
                     self.assertEqual(s.texts(*RESULTS), ["", ""])
         s.run("type 1028 JO50AA", "type 1002 KO50FK")
-        self.assertEqual(s.texts(*RESULTS), ["1447 km (900 miles)", "276 Deg"])
+        self.assertEqual(s.texts(*RESULTS), ["1447 km (899 miles)", "276 Deg"])
         self.close(s)
         self.assertEqual(self.target.profile_value("GPS", "MyLong"), "109650")
 

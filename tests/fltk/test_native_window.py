@@ -49,7 +49,7 @@ class NativeWindowTest(unittest.TestCase):
         t.tab_to(1028)
         t.type("KO85UR")
         t.wait_for(lambda s: s.window("Tarnik")["controls"][1003]["text"] != "", "the results")
-        self.assertEqual(t.texts(*RESULTS), ["1946 km (1210 miles)", "60 Deg"])
+        self.assertEqual(t.texts(*RESULTS), ["1946 km (1209 miles)", "60 Deg"])
         self.assertEqual(t.texts(*TARGET_DMS), ["37", "42", "30", "55", "43", "45"])
 
         # Typing into a result does nothing.
@@ -57,7 +57,7 @@ class NativeWindowTest(unittest.TestCase):
         t.type("9")
         t.key("BackSpace")
         time.sleep(0.3)
-        self.assertEqual(t.texts(1003), ["1946 km (1210 miles)"])
+        self.assertEqual(t.texts(1003), ["1946 km (1209 miles)"])
 
         t.key("Escape")
         self.assertEqual(t.wait_for_exit(), 0)

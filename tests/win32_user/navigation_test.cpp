@@ -122,6 +122,50 @@ TEST_F(NavigationTest, NextDialogControlMessageMovesTheFocus) {
   EXPECT_EQ(GetFocus(), Item(kThird));
 }
 
+// A radio group whose first button is a tab stop: the tab stop goes with the
+// check, so Tab lands on the checked button, on the first while none was ever
+// checked, and passes the group by once its check is taken away. Landing
+// only focuses: it clicks nothing.
+enum { kBefore = 700, kRadioA, kRadioB, kRadioC, kAfter };
+
+TEST(RadioGroupTabStop, TabLandsWhereTheCheckIs) {
+  const struct {
+    const char* name;
+    int click;    // 0: none
+    int uncheck;  // 0: none
+    int lands;
+  } cases[] = {
+      {"none checked", 0, 0, kRadioA},
+      {"first clicked", kRadioA, 0, kRadioA},
+      {"second clicked", kRadioB, 0, kRadioB},
+      {"third clicked", kRadioC, 0, kRadioC},
+      {"check taken away", kRadioB, kRadioB, kAfter},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogTemplateBuilder t(true, WS_POPUP | WS_CAPTION, 150, 80, "Group");
+    t.Edit(kBefore, WS_TABSTOP, 10, 10)
+        .Button(kRadioA, "&A", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 60, 10)
+        .Button(kRadioB, "&B", BS_AUTORADIOBUTTON, 60, 22)
+        .Button(kRadioC, "&C", BS_AUTORADIOBUTTON, 60, 34)
+        .Edit(kAfter, WS_TABSTOP | WS_GROUP, 10, 50);
+    TestDialog dialog(t);
+    if (c.click) dialog.Send(c.click, BM_CLICK);
+    if (c.uncheck) dialog.Send(c.uncheck, BM_SETCHECK, BST_UNCHECKED);
+    SetFocus(dialog.Item(kBefore));
+    dialog.Take();
+    DialogKey(dialog.Hwnd(), WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), c.lands);
+    const int checked = c.uncheck ? 0 : c.click;
+    for (const int id : {kRadioA, kRadioB, kRadioC})
+      EXPECT_EQ(dialog.Send(id, BM_GETCHECK), id == checked ? BST_CHECKED : BST_UNCHECKED) << id;
+    for (const Notification& n : dialog.Take()) EXPECT_NE(n.code, BN_CLICKED) << n.id;
+    if (c.lands == kAfter) continue;
+    DialogKey(dialog.Hwnd(), WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), kAfter);
+  }
+}
+
 // Enter and the default button.
 enum { kEntry = 600, kCancel = IDCANCEL };
 

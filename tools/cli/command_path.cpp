@@ -14,8 +14,6 @@ namespace tarnik::cli {
 
 namespace {
 
-constexpr double kKilometresPerMile = 1.609344;
-
 Position ReadPlace(const std::string& text) {
   std::string error;
   const std::optional<Position> place = ParsePlace(text, error);
@@ -62,7 +60,7 @@ int RunPath(const CCommandArgs& args, CCliOutput& output) {
       const CGeodesic geodesic = Wgs84Geodesic(from, to);
       line.Object("ellipsoid", CJsonLine()
                                    .Number("km", geodesic.m_dKilometres, 6)
-                                   .Number("miles", geodesic.m_dKilometres / kKilometresPerMile, 6)
+                                   .Number("miles", geodesic.m_dKilometres / kKilometresPerStatuteMile, 6)
                                    .Number("bearing", geodesic.m_dBearing, 6));
     }
     output.m_out << line.Str() << '\n';
@@ -72,7 +70,7 @@ int RunPath(const CCommandArgs& args, CCliOutput& output) {
   if (ellipsoid) {
     const CGeodesic geodesic = Wgs84Geodesic(from, to);
     output.m_out << "ellipsoid: " << FormatFixed(geodesic.m_dKilometres, 3) << " km ("
-                 << FormatFixed(geodesic.m_dKilometres / kKilometresPerMile, 3) << " miles), "
+                 << FormatFixed(geodesic.m_dKilometres / kKilometresPerStatuteMile, 3) << " miles), "
                  << FormatFixed(geodesic.m_dBearing, 2) << " Deg\n";
   }
   return kExitDone;
