@@ -18,6 +18,7 @@
 
 // The notice after the language is switched.
 #define IDS_LANGUAGE_NEXT_START 1201
+#define IDS_CLOSE 1202
 
 // System-menu commands: multiples of 16 below 0xF000, as the system menu requires.
 #define IDM_ABOUTBOX 0x0010
