@@ -113,6 +113,39 @@ TEST_F(NavigationTest, AccessKeysClickTheirButton) {
   EXPECT_EQ(GetFocus(), Item(kFourth));
 }
 
+#ifndef _WIN32
+// The subset's ANSI code page is UTF-8: a Cyrillic key arrives as its bytes,
+// one WM_SYSCHAR each, and matches its letter in either case, and only it.
+TEST(CyrillicAccessKeys, MatchTheWholeLetter) {
+  enum { kEdit = 800, kEast, kWest, kLabel, kAfter };
+  DialogTemplateBuilder t(true, WS_POPUP | WS_CAPTION, 150, 80, "Keys");
+  t.Edit(kEdit, WS_TABSTOP, 10, 10)
+      .Button(kEast, "", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 60, 10)
+      .Button(kWest, "", BS_AUTORADIOBUTTON, 60, 22)
+      .Static(kLabel, "", WS_GROUP)
+      .Edit(kAfter, WS_TABSTOP | WS_GROUP, 10, 50);
+  TestDialog dialog(t);
+  // The template's texts are ASCII; the Cyrillic ones come as UTF-8.
+  SetWindowTextA(dialog.Item(kEast), "&\xD0\x92\xD0\xBE\xD1\x81\xD1\x82.");
+  SetWindowTextA(dialog.Item(kWest), "\xD0\x97&\xD0\xB0\xD0\xBF.");
+  SetWindowTextA(dialog.Item(kLabel), "&\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0");
+  const auto press = [&](const char* letter) {
+    for (const char* c = letter; *c; ++c)
+      DialogKey(dialog.Hwnd(), WM_SYSCHAR, static_cast<unsigned char>(*c));
+  };
+  press("\xD0\xB0");  // а: West, not East (same first byte)
+  EXPECT_EQ(dialog.Send(kWest, BM_GETCHECK), BST_CHECKED);
+  EXPECT_EQ(dialog.Send(kEast, BM_GETCHECK), BST_UNCHECKED);
+  press("\xD0\xB2");  // в for В
+  EXPECT_EQ(dialog.Send(kEast, BM_GETCHECK), BST_CHECKED);
+  press("\xD1\x91");  // ё for Ё: the label hands on to the edit after it
+  EXPECT_EQ(GetFocus(), dialog.Item(kAfter));
+  press("\xD0\xB1");  // б: nobody's key
+  EXPECT_EQ(GetFocus(), dialog.Item(kAfter));
+  EXPECT_EQ(dialog.Send(kEast, BM_GETCHECK), BST_CHECKED);
+}
+#endif
+
 TEST_F(NavigationTest, NextDialogControlMessageMovesTheFocus) {
   SendMessageA(Hwnd(), WM_NEXTDLGCTL, 0, FALSE);
   EXPECT_EQ(GetFocus(), Item(kSecond));
