@@ -48,6 +48,8 @@ const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
       {"about-controls", &ScriptCommands::AboutControls},
       {"close", &ScriptCommands::Close},
       {"echo", &ScriptCommands::Echo},
+      {"focus", &ScriptCommands::Focus},
+      {"syschar", &ScriptCommands::SysChar},
       {"wait-bytes", &ScriptCommands::WaitBytes},
   };
   return table;
@@ -223,6 +225,25 @@ ScriptCommands::Lines ScriptCommands::Close(const Args&) {
   HWND focus = ::GetFocus();
   if (focus == nullptr) focus = m_hDialog;
   ::PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+  return {};
+}
+
+ScriptCommands::Lines ScriptCommands::Focus(const Args&) {
+  const HWND focus = ::GetFocus();
+  const bool ours = focus != nullptr && ::GetParent(focus) == m_hDialog;
+  return {std::to_string(ours ? ::GetDlgCtrlID(focus) : 0)};
+}
+
+ScriptCommands::Lines ScriptCommands::SysChar(const Args& args) {
+  HWND focus = ::GetFocus();
+  if (focus == nullptr) focus = m_hDialog;
+#ifdef _WIN32
+  for (const WCHAR c : Utf8ToWide(args.word)) ::PostMessageW(focus, WM_SYSCHAR, c, 1);
+#else
+  // The subset's windows take UTF-8, one byte per message.
+  for (const char c : args.word) ::PostMessageA(focus, WM_SYSCHAR, static_cast<unsigned char>(c), 1);
+#endif
+  m_pump();
   return {};
 }
 
