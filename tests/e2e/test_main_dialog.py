@@ -60,8 +60,8 @@ class StartTest(DialogTest):
     def test_russian_template_and_port_list(self):
         s = self.start("[Interface]\nLanguage=1\n", RUSSIAN)
         self.assertEqual(s.ask("items 1015"), "-|Com1|Com2|Com3|Com4|Com5|Com6|Com7|Com8|Com9")
-        self.assertEqual(s.ask("text 1005"), "Вост.")
-        self.assertEqual(s.ask("text 1017"), "Use GPS target")
+        self.assertEqual(s.ask("text 1005"), "В&ост.")
+        self.assertEqual(s.ask("text 1017"), "&Цель из GPS")
         self.close(s)
 
     def test_unknown_commands_and_ids_are_reported(self):
@@ -207,7 +207,7 @@ class MenuTest(DialogTest):
         self.assertEqual(s.run("menu"), ["separator", "32\tRussian\t0", "separator", "16\t&About Tarnik...\t0"])
         s.run("syscmd 32")
         self.assertEqual(s.run("menu")[1], "32\tRussian\t1")
-        self.assertEqual(s.ask("text 1005"), "East")
+        self.assertEqual(s.ask("text 1005"), "E&ast")
         # Said once, in the language chosen, where the UTC time stands (the
         # driver reads texts in the ANSI code page: no Cyrillic in an English
         # one on Windows).
@@ -222,6 +222,8 @@ class MenuTest(DialogTest):
         s = self.start(lang=RUSSIAN)
         self.assertEqual(s.run("menu"), ["separator", "32\tРусский\t1", "separator", "16\tО программе Tarnik...\t0"])
         self.assertEqual(s.run("syscmd 16"), ["about О программе"])
+        # The system's Close too, in the dialog's language.
+        self.assertIn("61536\t&Закрыть\tAlt+F4\t0", s.run("menu all"))
         self.close(s)
 
     def test_language_five_toggles_to_zero_then_one(self):

@@ -168,7 +168,7 @@ ScriptCommands::Lines ScriptCommands::Items(const Args& args) {
   return {joined};
 }
 
-ScriptCommands::Lines ScriptCommands::Menu(const Args&) {
+ScriptCommands::Lines ScriptCommands::Menu(const Args& args) {
   const HMENU menu = ::GetSystemMenu(m_hDialog, FALSE);
   if (menu == nullptr) return {};
   const int count = ::GetMenuItemCount(menu);
@@ -177,6 +177,8 @@ ScriptCommands::Lines ScriptCommands::Menu(const Args&) {
     const UINT id = ::GetMenuItemID(menu, i);
     if (id >= kFirstSystemCommand && id != static_cast<UINT>(-1)) first = i + 1;
   }
+  // "menu all": the system's own entries too.
+  if (args.word == "all") first = 0;
   Lines lines;
   for (int i = first; i < count; ++i) {
     const UINT state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
