@@ -19,6 +19,11 @@ UINT CheckState(int flag) { return MF_BYCOMMAND | (flag != 0 ? MF_CHECKED : MF_U
 void CTarnikDlg::AddSystemMenuEntries() {
   CMenu* menu = GetSystemMenu(FALSE);
   if (menu == nullptr) return;
+  // The system's own Close is in the system's language; a Russian dialog
+  // has it in Russian too. An English dialog keeps the system's word.
+  if (m_wLanguage == kRussian)
+    if (const auto close = LoadLangString(IDS_CLOSE, m_wLanguage))
+      menu->ModifyMenu(SC_CLOSE, MF_BYCOMMAND | MF_STRING, SC_CLOSE, close.get());
   // Appended as wide text, so that they read right whatever the ANSI code page.
   if (const auto language = LoadLangString(IDS_RUSSIAN, m_wLanguage)) {
     menu->AppendMenu(MF_SEPARATOR);

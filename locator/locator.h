@@ -3,6 +3,7 @@
 #include "locator/arc_seconds.h"
 #include "locator/sphere.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,21 @@ std::optional<Position> ParseLocator(std::string_view text);
 // 0..59 (minutes, seconds); `position` is written only when the text is not empty.
 inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east, int latDeg, int latMin,
                                int latSec, bool north, Position& position);
+
+// One coordinate as typed, each number possibly with a fraction (52.5 degrees
+// are 52 degrees 30 minutes).
+struct DmsNumbers {
+  double degrees;
+  double minutes;
+  double seconds;
+};
+
+// The same for numbers with fractions: each must lie in 0 <= degrees < 180
+// (longitude) or < 90 (latitude), minutes and seconds < 60, and the sum below
+// 180 or 90 degrees. The position keeps the fractions; whole numbers give
+// what the overload above gives.
+inline std::string MakeLocator(const DmsNumbers& lon, bool east, const DmsNumbers& lat, bool north,
+                               Position& position);
 
 // The text without the white space (space, \t, \n, \v, \f, \r) at both ends.
 std::string_view TrimLocatorText(std::string_view text);
@@ -126,6 +142,9 @@ inline Position CellCentre(std::string_view text) {
   return CentreOfPairs<Scale>(text, std::make_integer_sequence<int, Pairs>{});
 }
 
+// NaN fails both comparisons, so it is out of range too.
+inline bool Below(double value, double limit) { return value >= 0 && value < limit; }
+
 }  // namespace tarnik::locator_detail
 
 inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east, int latDeg, int latMin,
@@ -140,10 +159,33 @@ inline std::string MakeLocator(int lonDeg, int lonMin, int lonSec, bool east, in
   if (!east) lon = -lon;
   if (!north) lat = -lat;
   position = Position{static_cast<ArcSeconds>(lon), static_cast<ArcSeconds>(lat)};
-
   char text[kDialogLocator];
   WriteLocator<kDialogLocator / 2, kUnitsPerArcSecond>(static_cast<std::uint32_t>(lon - kWestEdge),
                                                        static_cast<std::uint32_t>(lat - kSouthEdge), text);
+  return std::string(text, sizeof text);
+}
+
+inline std::string MakeLocator(const DmsNumbers& lon, bool east, const DmsNumbers& lat, bool north,
+                               Position& position) {
+  using namespace tarnik::locator_detail;
+  if (!Below(lon.degrees, 180) || !Below(lon.minutes, 60) || !Below(lon.seconds, 60) ||
+      !Below(lat.degrees, 90) || !Below(lat.minutes, 60) || !Below(lat.seconds, 60))
+    return {};
+  double x = lon.seconds + 60 * lon.minutes + 3600 * lon.degrees;
+  double y = lat.seconds + 60 * lat.minutes + 3600 * lat.degrees;
+  if (!(x < kHalfCircle && y < kQuarterCircle)) return {};
+  if (!east) x = -x;
+  if (!north) y = -y;
+  // Every edge of a square or subsquare is a whole number of seconds, so the
+  // whole seconds below the position name its subsquare. The sum can round up
+  // to the far edge for a position a hair below it.
+  const double fromWest = std::fmin(std::floor(x + kHalfCircle), kFullCircle - 1);
+  const double fromSouth = std::fmin(std::floor(y + kQuarterCircle), kHalfCircle - 1);
+  // -0 as 0: 0 0 0 West is the same place as East.
+  position = Position{x + 0.0, y + 0.0};
+  char text[kDialogLocator];
+  WriteLocator<kDialogLocator / 2, kUnitsPerArcSecond>(static_cast<std::uint32_t>(fromWest),
+                                                       static_cast<std::uint32_t>(fromSouth), text);
   return std::string(text, sizeof text);
 }
 

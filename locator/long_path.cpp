@@ -21,8 +21,8 @@ PathFigures LongPathFigures(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targe
   const double nauticalMiles = kCircleNauticalMiles - shortPath.kilometres / kKilometresPerNauticalMile;
   double bearing = shortPath.bearing + 180;
   if (bearing >= 360) bearing -= 360;
-  return PathFigures{nauticalMiles * kKilometresPerNauticalMile, nauticalMiles * kMilesPerNauticalMile,
-                     bearing};
+  const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
+  return PathFigures{kilometres, kilometres / kKilometresPerStatuteMile, bearing};
 }
 
 PathTexts LongPathTexts(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat) {

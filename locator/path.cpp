@@ -94,8 +94,8 @@ PathFigures ShortPathFigures(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targ
   const double cosD = std::clamp(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2, -1.0, 1.0);
   const double d = std::acos(cosD);
   const double nauticalMiles = d * kDegreesPerRadian * kNauticalMilesPerDegree;
-  PathFigures figures{nauticalMiles * kKilometresPerNauticalMile, nauticalMiles * kMilesPerNauticalMile,
-                      kNone};
+  const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
+  PathFigures figures{kilometres, kilometres / kKilometresPerStatuteMile, kNone};
   if (!(figures.kilometres > kShortestDirectedKilometres)) return figures;
 
   const double sinD = std::sqrt((1 - cosD) * (1 + cosD));

@@ -54,6 +54,9 @@ struct PathTexts {
   PathText direction;  // e.g. "60 Deg"; empty when there is no direction to show
 };
 
+// The statute mile, by definition; the miles are always the kilometres over it.
+inline constexpr double kKilometresPerStatuteMile = 1.609344;
+
 // One way round the great circle between two positions, on the program's
 // sphere (one minute of arc is one nautical mile).
 struct PathFigures {

@@ -10,7 +10,5 @@ inline constexpr double kQuarterCircle = 90 * kArcSecondsPerDegree;  // the lati
 inline constexpr double kNauticalMilesPerDegree = 60;
 inline constexpr double kCircleNauticalMiles = 360 * kNauticalMilesPerDegree;
 inline constexpr double kKilometresPerNauticalMile = 1.852;
-// The dialog's rounded factor, not the statute mile's 1.150779...
-inline constexpr double kMilesPerNauticalMile = 1.152;
-// The statute mile, for distances on the ellipsoid.
+// Miles are statute miles, on the sphere and on the ellipsoid alike.
 inline constexpr double kKilometresPerStatuteMile = 1.609344;

@@ -41,31 +41,37 @@ def kind(base, extra=0):
 
 # (id, kind, English text, Russian text or None for "same", English rect, Russian rect or None)
 MAIN_CONTROLS = [
+    (STATIC_ID, LABEL, "WW &locator", "&локатор", (13, 18, 39, 8), (13, 20, 28, 8)),
     (1002, EDIT_BOX, "", None, (14, 29, 45, 14), (14, 33, 45, 14)),
+    (STATIC_ID, (BUTTON, BS_GROUPBOX), "&My QTH", "&Мой QTH", (8, 7, 226, 62), None),
     (1000, EDIT_BOX, "", None, (82, 18, 22, 14), None),
     (1008, EDIT_BOX, "", None, (116, 18, 22, 14), None),
     (1010, EDIT_BOX, "", None, (150, 18, 22, 14), None),
-    (1005, kind(RADIO, WS_GROUP), "East", "Вост.", (190, 17, 30, 10), (190, 17, 34, 10)),
-    (1006, RADIO, "West", "Зап.", (190, 28, 33, 10), (190, 28, 31, 10)),
+    (1005, kind(RADIO, WS_GROUP | WS_TABSTOP), "E&ast", "В&ост.", (190, 17, 30, 10), (190, 17, 34, 10)),
+    (1006, RADIO, "Wes&t", "З&ап.", (190, 28, 33, 10), (190, 28, 31, 10)),
     (1018, kind(EDIT_BOX, WS_GROUP), "", None, (82, 46, 22, 14), None),
     (1020, EDIT_BOX, "", None, (116, 46, 22, 14), None),
     (1022, EDIT_BOX, "", None, (150, 46, 22, 14), None),
-    (1007, kind(RADIO, WS_GROUP), "North", "Сев.", (190, 43, 33, 10), (190, 43, 31, 10)),
-    (1009, RADIO, "South", "Южн.", (190, 54, 35, 10), (190, 54, 33, 10)),
+    (1007, kind(RADIO, WS_GROUP | WS_TABSTOP), "N&orth", "С&ев.", (190, 43, 33, 10), (190, 43, 31, 10)),
+    (1009, RADIO, "Sout&h", "Ю&жн.", (190, 54, 35, 10), (190, 54, 33, 10)),
+    (STATIC_ID, LABEL, "WW lo&cator", "лока&тор", (16, 88, 39, 8), (16, 90, 28, 8)),
     (1028, kind(EDIT_BOX, WS_GROUP), "", None, (16, 102, 45, 14), None),
-    (1017, (BUTTON, BS_AUTOCHECKBOX | WS_DISABLED | WS_TABSTOP), "Use GPS target", None,
+    (1017, (BUTTON, BS_AUTOCHECKBOX | WS_DISABLED | WS_TABSTOP), "&Use GPS target", "&Цель из GPS",
      (10, 124, 65, 10), None),
+    (STATIC_ID, (BUTTON, BS_GROUPBOX), "Ta&rget QTH", "QTH &корреспондента", (8, 74, 226, 62), None),
     (1025, EDIT_BOX, "", None, (83, 85, 22, 14), None),
     (1026, EDIT_BOX, "", None, (117, 85, 22, 14), None),
     (1027, EDIT_BOX, "", None, (151, 85, 22, 14), None),
-    (1011, kind(RADIO, WS_GROUP), "&East", "Вост.", (191, 83, 30, 10), (191, 83, 34, 10)),
-    (1012, RADIO, "&West", "Зап.", (191, 94, 33, 10), (191, 94, 31, 10)),
+    (1011, kind(RADIO, WS_GROUP | WS_TABSTOP), "&East", "&Вост.", (191, 83, 30, 10), (191, 83, 34, 10)),
+    (1012, RADIO, "&West", "&Зап.", (191, 94, 33, 10), (191, 94, 31, 10)),
     (1029, kind(EDIT_BOX, WS_GROUP), "", None, (83, 114, 22, 14), None),
     (1030, EDIT_BOX, "", None, (117, 114, 22, 14), None),
     (1031, EDIT_BOX, "", None, (151, 114, 22, 14), None),
-    (1013, kind(RADIO, WS_GROUP), "&North", "Сев.", (191, 110, 33, 10), (191, 110, 31, 10)),
-    (1014, RADIO, "&South", "Южн.", (191, 121, 35, 10), (191, 121, 33, 10)),
+    (1013, kind(RADIO, WS_GROUP | WS_TABSTOP), "&North", "&Сев.", (191, 110, 33, 10), (191, 110, 31, 10)),
+    (1014, RADIO, "&South", "&Южн.", (191, 121, 35, 10), (191, 121, 33, 10)),
+    (STATIC_ID, LABEL, "D&istance", "&Расстояние", (8, 161, 29, 8), (8, 161, 41, 8)),
     (1003, kind(EDIT_BOX, WS_GROUP | ES_READONLY), "", None, (44, 160, 91, 14), (53, 160, 91, 14)),
+    (STATIC_ID, LABEL, "&Direction", "Аз&имут", (8, 142, 29, 8), (8, 142, 26, 8)),
     (1004, kind(EDIT_BOX, ES_READONLY), "", None, (44, 140, 45, 14), (53, 140, 45, 14)),
     (1, (BUTTON, BS_DEFPUSHBUTTON | WS_DISABLED | WS_TABSTOP | HIDDEN), "OK", None,
      (281, 149, 18, 14), None),
@@ -81,15 +87,9 @@ MAIN_CONTROLS = [
     (STATIC_ID, LABEL, "o", None, (107, 112, 8, 8), None),
     (STATIC_ID, LABEL, "'", None, (142, 115, 8, 8), None),
     (STATIC_ID, LABEL, "''", None, (177, 115, 8, 8), None),
-    (STATIC_ID, LABEL, "WW locator", "локатор", (13, 18, 39, 8), (13, 20, 28, 8)),
-    (STATIC_ID, LABEL, "WW locator", "локатор", (16, 88, 39, 8), (16, 90, 28, 8)),
-    (STATIC_ID, (BUTTON, BS_GROUPBOX), "My QTH", "Мой QTH", (8, 7, 226, 62), None),
-    (STATIC_ID, (BUTTON, BS_GROUPBOX), "Target QTH", "QTH корреспондента", (8, 74, 226, 62), None),
-    (STATIC_ID, LABEL, "Direction", "Азимут", (8, 142, 29, 8), (8, 142, 26, 8)),
-    (STATIC_ID, LABEL, "Distance", "Расстояние", (8, 161, 29, 8), (8, 161, 41, 8)),
+    (STATIC_ID, LABEL, "&GPS", None, (124, 145, 16, 8), None),
     (1015, (COMBOBOX, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL), "", None,
      (145, 143, 90, 124), None),
-    (STATIC_ID, LABEL, "GPS", None, (124, 145, 16, 8), None),
     (1016, (STATIC, SS_LEFT), "", None, (12, 50, 70, 8), None),
     (1019, (STATIC, SS_LEFT), "", None, (152, 162, 83, 8), None),
     (57670, (BUTTON, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP | HIDDEN), "Help", None,
@@ -299,6 +299,38 @@ def check_controls(c, what, controls, expected):
         c.equal(f"{where} text", actual["text"], text)
 
 
+def access_key(text):
+    """The character after the first single '&', case-folded; None without one."""
+    i = 0
+    while i + 1 < len(text):
+        if text[i] == "&":
+            if text[i + 1] != "&":
+                return text[i + 1].casefold()
+            i += 1
+        i += 1
+    return None
+
+
+def check_access_keys(c, what, controls, every_label):
+    """No access key twice in a dialog; with every_label, each visible button
+    and label with a word in it has one (the degree marks have none)."""
+    seen = {}
+    for n, control in enumerate(controls, 1):
+        text, style = control["text"], control["style"]
+        takes_keys = control["class"] == BUTTON or (
+            control["class"] == STATIC and style & 0x1F == SS_LEFT and not style & SS_NOPREFIX)
+        if not isinstance(text, str) or not takes_keys:
+            continue
+        key = access_key(text)
+        if key is None:
+            if every_label and style & WS_VISIBLE and sum(ch.isalpha() for ch in text) > 1:
+                c.errors.append(f"{what} control {n} {text!r} has no access key")
+            continue
+        if key in seen:
+            c.errors.append(f"{what} access key {key!r} on both {seen[key]!r} and {text!r}")
+        seen[key] = text
+
+
 def check(resources):
     c = Checker()
     for language in (EN, RU):
@@ -325,6 +357,7 @@ def check(resources):
                 rect = en_rect if language == EN or ru_rect is None else ru_rect
                 expected.append((cid, (cls, style), text, rect))
             check_controls(c, f"dialog 102 {tag}", d["controls"], expected)
+            check_access_keys(c, f"dialog 102 {tag}", d["controls"], True)
 
         about = resources.get((RT_DIALOG, 100, language))
         if about is None:
@@ -340,6 +373,7 @@ def check(resources):
                     "About Tarnik" if language == EN else "О программе")
             c.equal(f"dialog 100 {tag} font", d["font"], (8, "MS Sans Serif"))
             check_controls(c, f"dialog 100 {tag}", d["controls"], ABOUT_CONTROLS[language])
+            check_access_keys(c, f"dialog 100 {tag}", d["controls"], False)
 
         block = resources.get((RT_STRING, 7, language))
         if block is None:

@@ -28,6 +28,8 @@
 #define IDS_WSJTX 1206
 #define IDS_WSJTX_TOOK 1207
 #define IDS_WSJTX_FAILED 1208
+// The Russian system menu's Close.
+#define IDS_CLOSE 1209
 
 // System-menu commands: multiples of 16 below 0xF000, as the system menu requires.
 #define IDM_ABOUTBOX 0x0010

@@ -3,6 +3,8 @@
 #include "window_object.h"
 
 #include <cctype>
+#include <cstddef>
+#include <string>
 
 using namespace tarnik::posix_user;
 
@@ -28,17 +30,61 @@ DWORD StyleOf(HWND hwnd) {
   return window ? window->style : 0;
 }
 
-// The character after the first single '&', lower-cased; 0 without one.
-int AccessKeyOf(const std::string& text) {
+// Texts are UTF-8 (the subset's ANSI code page): one character is one to
+// four bytes.
+std::size_t CharacterLength(unsigned char lead) {
+  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Case-folded as access keys compare: ASCII and Cyrillic letters.
+std::string Folded(std::string character) {
+  if (character.size() == 1) {
+    character[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(character[0])));
+    return character;
+  }
+  if (character.size() != 2) return character;
+  unsigned code = (static_cast<unsigned char>(character[0]) & 0x1Fu) << 6 |
+                  (static_cast<unsigned char>(character[1]) & 0x3Fu);
+  if (code >= 0x410 && code <= 0x42F)
+    code += 0x20;  // А..Я
+  else if (code >= 0x400 && code <= 0x40F)
+    code += 0x50;  // Ѐ..Џ, Ё among them
+  character[0] = static_cast<char>(0xC0 | (code >> 6));
+  character[1] = static_cast<char>(0x80 | (code & 0x3F));
+  return character;
+}
+
+// The character after the first single '&', folded; empty without one.
+std::string AccessKeyOf(const std::string& text) {
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != '&') continue;
     if (text[i + 1] == '&') {
       ++i;
       continue;
     }
-    return std::tolower(static_cast<unsigned char>(text[i + 1]));
+    return Folded(text.substr(i + 1, CharacterLength(static_cast<unsigned char>(text[i + 1]))));
   }
-  return 0;
+  return {};
+}
+
+// WM_CHAR and WM_SYSCHAR carry one byte each, as for an ANSI window on a
+// multi-byte code page: the bytes of one character are gathered first.
+// Empty while more bytes are due.
+std::string GatherCharacter(WPARAM byte) {
+  thread_local std::string pending;
+  const auto c = static_cast<unsigned char>(byte & 0xFF);
+  if (c < 0x80) {
+    pending.clear();
+    return std::string(1, static_cast<char>(c));
+  }
+  if (c >= 0xC0)
+    pending.assign(1, static_cast<char>(c));
+  else if (!pending.empty())
+    pending += static_cast<char>(c);
+  if (pending.empty() || pending.size() < CharacterLength(static_cast<unsigned char>(pending[0]))) return {};
+  std::string character;
+  character.swap(pending);
+  return character;
 }
 
 bool TakesAccessKeys(const Window& control, LRESULT code) {
@@ -52,8 +98,8 @@ bool TakesAccessKeys(const Window& control, LRESULT code) {
   return control.kind == PosixWindowKind::Button;
 }
 
-bool PressAccessKey(HWND dialog, HWND from, WPARAM character) {
-  const int wanted = std::tolower(static_cast<int>(character & 0xFF));
+bool PressAccessKey(HWND dialog, HWND from, const std::string& character) {
+  const std::string wanted = Folded(character);
   const std::vector<HWND> children = ChildrenOf(dialog);
   const int count = static_cast<int>(children.size());
   const int start = IndexOf(children, from);
@@ -151,12 +197,15 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
       const LRESULT code = SendMessageA(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
       if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
       if (msg->wParam == '\t' && (code & DLGC_WANTTAB)) break;
-      if (PressAccessKey(dialog, msg->hwnd, msg->wParam)) return TRUE;
+      const std::string character = GatherCharacter(msg->wParam);
+      if (character.empty() || PressAccessKey(dialog, msg->hwnd, character)) return TRUE;
       break;
     }
-    case WM_SYSCHAR:
-      if (PressAccessKey(dialog, msg->hwnd, msg->wParam)) return TRUE;
+    case WM_SYSCHAR: {
+      const std::string character = GatherCharacter(msg->wParam);
+      if (character.empty() || PressAccessKey(dialog, msg->hwnd, character)) return TRUE;
       break;
+    }
     default:
       break;
   }

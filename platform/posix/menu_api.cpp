@@ -124,6 +124,23 @@ BOOL AppendMenuA(HMENU handle, UINT flags, UINT_PTR idNewItem, LPCSTR text) {
   return TRUE;
 }
 
+// Replaces a string item in place (by command or by position): its id, text
+// and flags; separators and pop-ups are not changed into.
+BOOL ModifyMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR text) {
+  Found found;
+  if (!Find(handle) || (flags & (MF_POPUP | MF_SEPARATOR)) || !FindItem(handle, position, flags, &found)) {
+    SetLastErrorValue(1456);  // ERROR_MENU_ITEM_NOT_FOUND
+    return FALSE;
+  }
+  MenuItem& item = found.menu->items[found.index];
+  item.flags = flags & ~MF_BYPOSITION;
+  item.id = idNewItem;
+  item.text = text ? text : "";
+  item.submenu = nullptr;
+  ReportChange(*found.menu);
+  return TRUE;
+}
+
 DWORD CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) {
   Found found;
   if (!FindItem(menu, idCheckItem, check, &found)) return static_cast<DWORD>(-1);

@@ -58,6 +58,10 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text) {
   return AppendMenuA(menu, flags, idNewItem, ToUtf8(text).c_str());
 }
 
+BOOL ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR text) {
+  return ModifyMenuA(menu, position, flags, idNewItem, text ? ToUtf8(text).c_str() : nullptr);
+}
+
 int GetMenuStringW(HMENU menu, UINT id, LPWSTR text, int size, UINT flags) {
   const int length = GetMenuStringA(menu, id, nullptr, 0, flags);
   std::string item(static_cast<std::size_t>(std::max(0, length)) + 1, '\0');

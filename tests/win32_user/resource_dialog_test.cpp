@@ -127,7 +127,7 @@ TEST(ProgramResources, MainTemplatesHaveTheirControls) {
     HWND main = Create(Template(IDD_TARNIK_DIALOG, c.language));
     ASSERT_TRUE(main) << c.language;
     EXPECT_EQ(CountChildren(main), c.controls);
-    EXPECT_EQ(GetDlgCtrlID(GetWindow(main, GW_CHILD)), IDC_MY_LOCATOR);
+    EXPECT_EQ(GetNextDlgTabItem(main, nullptr, FALSE), GetDlgItem(main, IDC_MY_LOCATOR));
     EXPECT_EQ(GetFocus(), GetDlgItem(main, IDC_MY_LOCATOR));
     EXPECT_TRUE(IsWindowVisible(main));
     EXPECT_EQ(SendMessageA(main, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
@@ -136,12 +136,20 @@ TEST(ProgramResources, MainTemplatesHaveTheirControls) {
     if (c.east) {
       EXPECT_EQ(WindowText(GetDlgItem(main, IDC_TARGET_EAST)), c.east);
     }
-    // The radio buttons are no tab stops: Tab from the My QTH longitude
-    // seconds goes on to the latitude degrees.
-    SetFocus(GetDlgItem(main, IDC_MY_LON_SEC));
-    MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
-    IsDialogMessageA(main, &tab);
-    EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_MY_LAT_DEG);
+    // Each radio group is one tab stop: its first button while none is
+    // checked, then the checked one.
+    const auto tabFrom = [&](int id) {
+      SetFocus(GetDlgItem(main, id));
+      MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
+      IsDialogMessageA(main, &tab);
+      return GetDlgCtrlID(GetFocus());
+    };
+    EXPECT_EQ(tabFrom(IDC_MY_LON_SEC), IDC_MY_EAST);
+    EXPECT_EQ(tabFrom(IDC_MY_EAST), IDC_MY_LAT_DEG);
+    EXPECT_EQ(tabFrom(IDC_TARGET_LAT_SEC), IDC_TARGET_NORTH);
+    SendDlgItemMessageA(main, IDC_MY_WEST, BM_CLICK, 0, 0);
+    EXPECT_EQ(tabFrom(IDC_MY_LON_SEC), IDC_MY_WEST);
+    EXPECT_EQ(tabFrom(IDC_MY_WEST), IDC_MY_LAT_DEG);
     DestroyWindow(main);
   }
 }

@@ -50,6 +50,8 @@ const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
       {"about-controls", &ScriptCommands::AboutControls},
       {"close", &ScriptCommands::Close},
       {"echo", &ScriptCommands::Echo},
+      {"focus", &ScriptCommands::Focus},
+      {"syschar", &ScriptCommands::SysChar},
       {"wait-bytes", &ScriptCommands::WaitBytes},
   };
   return table;
@@ -179,7 +181,7 @@ ScriptCommands::Lines ScriptCommands::Items(const Args& args) {
   return {joined};
 }
 
-ScriptCommands::Lines ScriptCommands::Menu(const Args&) {
+ScriptCommands::Lines ScriptCommands::Menu(const Args& args) {
   const HMENU menu = ::GetSystemMenu(m_hDialog, FALSE);
   if (menu == nullptr) return {};
   const int count = ::GetMenuItemCount(menu);
@@ -188,6 +190,8 @@ ScriptCommands::Lines ScriptCommands::Menu(const Args&) {
     const UINT id = ::GetMenuItemID(menu, i);
     if (id >= kFirstSystemCommand && id != static_cast<UINT>(-1)) first = i + 1;
   }
+  // "menu all": the system's own entries too.
+  if (args.word == "all") first = 0;
   Lines lines;
   for (int i = first; i < count; ++i) {
     const UINT state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
@@ -245,6 +249,25 @@ ScriptCommands::Lines ScriptCommands::Close(const Args&) {
   HWND focus = ::GetFocus();
   if (focus == nullptr) focus = m_hDialog;
   ::PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+  return {};
+}
+
+ScriptCommands::Lines ScriptCommands::Focus(const Args&) {
+  const HWND focus = ::GetFocus();
+  const bool ours = focus != nullptr && ::GetParent(focus) == m_hDialog;
+  return {std::to_string(ours ? ::GetDlgCtrlID(focus) : 0)};
+}
+
+ScriptCommands::Lines ScriptCommands::SysChar(const Args& args) {
+  HWND focus = ::GetFocus();
+  if (focus == nullptr) focus = m_hDialog;
+#ifdef _WIN32
+  for (const WCHAR c : Utf8ToWide(args.word)) ::PostMessageW(focus, WM_SYSCHAR, c, 1);
+#else
+  // The subset's windows take UTF-8, one byte per message.
+  for (const char c : args.word) ::PostMessageA(focus, WM_SYSCHAR, static_cast<unsigned char>(c), 1);
+#endif
+  m_pump();
   return {};
 }
 

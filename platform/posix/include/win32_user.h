@@ -466,6 +466,7 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect);
 // --- Menus ------------------------------------------------------------------
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
 BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCSTR text);
+BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR text);
 DWORD CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check);
 int GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, int position);
@@ -502,6 +503,7 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 int GetWindowTextW(HWND hwnd, LPWSTR text, int size);
 int GetWindowTextLengthW(HWND hwnd);
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
+BOOL ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
 int GetMenuStringW(HMENU menu, UINT id, LPWSTR text, int size, UINT flags);
 
 inline LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
