@@ -1,6 +1,7 @@
 #pragma once
 
 #include "locator/arc_seconds.h"
+#include "locator/sphere.h"
 
 #include <cstddef>
 #include <cstring>
@@ -53,9 +54,6 @@ struct PathTexts {
   PathText distance;   // e.g. "1946 km (1210 miles)"
   PathText direction;  // e.g. "60 Deg"; empty when there is no direction to show
 };
-
-// The statute mile, by definition; the miles are always the kilometres over it.
-inline constexpr double kKilometresPerStatuteMile = 1.609344;
 
 // One way round the great circle between two positions, on the program's
 // sphere (one minute of arc is one nautical mile).

@@ -10,5 +10,6 @@ inline constexpr double kQuarterCircle = 90 * kArcSecondsPerDegree;  // the lati
 inline constexpr double kNauticalMilesPerDegree = 60;
 inline constexpr double kCircleNauticalMiles = 360 * kNauticalMilesPerDegree;
 inline constexpr double kKilometresPerNauticalMile = 1.852;
-// Miles are statute miles, on the sphere and on the ellipsoid alike.
+// The statute mile, by definition; miles are always the kilometres over it,
+// on the sphere and on the ellipsoid alike.
 inline constexpr double kKilometresPerStatuteMile = 1.609344;

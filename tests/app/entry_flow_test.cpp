@@ -268,7 +268,9 @@ TEST(EntryFlows, DmsNumbersAsTyped) {
         if (*c.locator == '\0') {
           ExpectResultsMatchTheFields(d, false);
           // The click on an empty side chose the hemisphere and nothing else.
-          if (emptyFirst) EXPECT_EQ((side.mySide ? d.m_nMyLonHemi : d.m_nTargetLonHemi), 0);
+          if (emptyFirst) {
+            EXPECT_EQ((side.mySide ? d.m_nMyLonHemi : d.m_nTargetLonHemi), 0);
+          }
           return;
         }
         const PathTexts path =
