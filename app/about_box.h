@@ -1,12 +1,15 @@
-// CAboutBox: the About box, in the language stored in the profile when it
-// is built.
+// CAboutBox: the About box, in the language the main dialog started in (a
+// language switched since shows from the next start); its version line ends
+// with the VERSIONINFO version.
 #pragma once
 
 #include "settings/lang_dialog.h"
 
 class CAboutBox : public CLangDialog {
 public:
-  CAboutBox();
+  explicit CAboutBox(WORD language);
+
+  BOOL OnInitDialog() override;
 
 protected:
   const MessageMap* GetMessageMap() const override;

@@ -2,6 +2,7 @@
 
 #include "app/tarnik_dlg.h"
 #include "res/resource.h"
+#include "settings/profile_location.h"
 
 // The one application object.
 CTarnikApp theApp;
@@ -13,6 +14,7 @@ const MessageMap* CTarnikApp::GetMessageMap() const {
 
 BOOL CTarnikApp::InitInstance() {
   Enable3dControlsStatic();
+  m_pszProfileName = TarnikProfilePath();
   CTarnikDlg dialog(nullptr);
   m_pMainWnd = &dialog;
   dialog.DoModal();

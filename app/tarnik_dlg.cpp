@@ -16,7 +16,8 @@ constexpr UINT kDrainPeriodMs = 1000;
 CTarnikDlg::CTarnikDlg(CWnd* parent) : CLangDialog(IDD_TARNIK_DIALOG, parent) {
   m_nComIndex = m_ComSetting.m_nValue;
   m_Com.KeepTrying(true);
-  m_hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
+  m_hIcon.Load(AfxGetResourceHandle(), IDR_MAINFRAME, SM_CXICON, SM_CYICON);
+  m_hSmallIcon.Load(AfxGetResourceHandle(), IDR_MAINFRAME, SM_CXSMICON, SM_CYSMICON);
   m_Russian.SetEntry("Interface", "Language");
   m_Russian.Read(0);
   m_wLanguage = LanguageOfFlag(m_Russian.m_nValue);
@@ -50,6 +51,7 @@ const MessageMap* CTarnikDlg::GetMessageMap() const {
           MapNotify(CBN_SELCHANGE, IDC_COM_PORT, &CTarnikDlg::OnSelchangeComPort),
           MapTimer(&CTarnikDlg::OnTimer),
           MapNotify(BN_CLICKED, IDC_USE_GPS_TARGET, &CTarnikDlg::OnUseGpsTarget),
+          MapMessage(WM_ENDSESSION, &CTarnikDlg::OnEndSession),
       }};
   return &map;
 }
@@ -98,9 +100,10 @@ BOOL CTarnikDlg::OnInitDialog() {
   PreparePorts();
   OpenStoredPort();
   m_bBusy = FALSE;
+  StartWsjtxFromProfile();
   AddSystemMenuEntries();
   SetIcon(m_hIcon, TRUE);
-  SetIcon(m_hIcon, FALSE);
+  SetIcon(m_hSmallIcon, FALSE);
   ShowMyQth();
   SetTimer(kDrainTimer, kDrainPeriodMs, nullptr);
   return TRUE;

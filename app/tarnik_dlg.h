@@ -2,17 +2,20 @@
 // the persistent settings, the serial port reader and the last GPS fix.
 #pragma once
 
+#include "app/wsjtx_grid.h"
 #include "gps/com_reader.h"
 #include "gps/line_cutter.h"
 #include "gps/nmea_interpreter.h"
 #include "locator/dms.h"
 #include "locator/locator.h"
 #include "platform/controls.h"
+#include "platform/icon.h"
 #include "settings/lang_dialog.h"
 #include "settings/profile_int.h"
 #include "settings/profile_real.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,7 +54,10 @@ public:
   int m_nTargetLatHemi = -1;
   int m_nComIndex = 0;
   BOOL m_bUseGpsTarget = FALSE;
-  HICON m_hIcon = nullptr;
+  // The window's icons, each loaded at its own size; m_hIcon is also the
+  // minimised drawing and the drag image.
+  CIcon m_hIcon;
+  CIcon m_hSmallIcon;
   BOOL m_bBusy = FALSE;
   CProfileReal m_MyLong;
   CProfileReal m_MyLat;
@@ -82,6 +88,16 @@ public:
   // own (COMn, /dev/ttyS<n-1>).
   std::vector<std::string> m_strPortNames;
   std::vector<bool> m_bPortFound;
+  // Timer ticks since My QTH was last written, up to the period between
+  // writes: a moving receiver writes it at most that often.
+  static constexpr int kQthSavePeriod = 5;
+  int m_nQthSaveTicks = kQthSavePeriod;
+  // The failed write's error last shown in the UTC line; 0 after a write
+  // that succeeded, so that each new failure is said once.
+  DWORD m_dwSaveError = ERROR_SUCCESS;
+  // My QTH's grid to WSJT-X while the system menu's entry is on.
+  std::unique_ptr<CWsjtxGrid> m_pWsjtx = std::make_unique<CWsjtxGrid>();
+
   // Ticks of the open port without a received byte.
   int m_nQuietTicks = 0;
   // The fix line says "No data" or why the chosen port's device is not
@@ -91,7 +107,6 @@ public:
   EPortFailure m_eShownFailure = EPortFailure::None;
 
   // The receiver's lines: one call per complete line, without its CR/LF.
-  void InterpretLine(const CString& line);
   void InterpretLine(std::string_view line);
   // One second of the fix's freshness, from the timer.
   void AgeGpsFix();
@@ -122,6 +137,7 @@ protected:
   void OnSelchangeComPort();
   void OnTimer(UINT_PTR id);
   void OnUseGpsTarget();
+  LRESULT OnEndSession(WPARAM ending, LPARAM);
 
 private:
   // The controls and stored position of one side, My QTH or Target QTH,
@@ -149,6 +165,9 @@ private:
   static bool HoldsValidLocator(const CEdit& edit);
 
   void AddSystemMenuEntries();
+  void StartWsjtxFromProfile();
+  void ToggleWsjtx();
+  void PollWsjtx();
   bool OpenPort(int port);
   // The device a port number opens.
   std::string PortName(int port) const;
@@ -159,4 +178,10 @@ private:
   void ShowPortFailure(EPortFailure failure);
   void NoteReceiving();
   void TakeGpsChanges(const GpsChanges& changes);
+
+  // The settings written while the dialog runs (tarnik_dlg_settings.cpp).
+  void SavePortAndLanguage();
+  void SaveMyQthWhenDue();
+  DWORD SaveAll();
+  void ShowSaveResult(DWORD error);
 };

@@ -6,12 +6,18 @@
 #include "locator/path.h"
 #include "res/resource.h"
 
+#include <optional>
+
 namespace {
 
-int ReadNumber(const CEdit& edit) {
+// A DMS edit's number as typed, fraction included; nullopt when the edit is
+// empty (or blank).
+std::optional<double> ReadNumber(const CEdit& edit) {
   CString text;
   edit.GetWindowText(text);
-  return ReadDmsNumber(std::string_view(text.GetString(), text.GetLength()));
+  const std::string_view typed(text.GetString(), text.GetLength());
+  if (IsBlankDmsText(typed)) return std::nullopt;
+  return ReadDmsNumber(typed);
 }
 
 CString UpperText(const CEdit& edit) {
@@ -66,19 +72,22 @@ bool CTarnikDlg::HoldsValidLocator(const CEdit& edit) {
 }
 
 void CTarnikDlg::RunDmsFlow(const Side& side) {
-  const int lonDeg = ReadNumber(*side.lonDeg);
-  const int lonMin = ReadNumber(*side.lonMin);
-  const int lonSec = ReadNumber(*side.lonSec);
-  const int latDeg = ReadNumber(*side.latDeg);
-  const int latMin = ReadNumber(*side.latMin);
-  const int latSec = ReadNumber(*side.latSec);
+  const std::optional<double> numbers[] = {ReadNumber(*side.lonDeg), ReadNumber(*side.lonMin),
+                                           ReadNumber(*side.lonSec), ReadNumber(*side.latDeg),
+                                           ReadNumber(*side.latMin), ReadNumber(*side.latSec)};
   UpdateData(TRUE);
-  // No button chosen counts as West or South.
+  // Six empty edits are no position at all, not 0 0 0: like an entry out of
+  // range, no locator and no path, and the stored position stays.
+  bool anyTyped = false;
+  for (const auto& number : numbers) anyTyped = anyTyped || number.has_value();
+  // One empty edit among filled ones reads 0; no button chosen counts as West or South.
+  const auto at = [&](int i) { return numbers[i].value_or(0.0); };
   const bool east = *side.lonHemi == 0;
   const bool north = *side.latHemi == 0;
   Position entered{m_dEnteredLong, m_dEnteredLat};
-  const std::string locator =
-      MakeLocator(lonDeg, lonMin, lonSec, east, latDeg, latMin, latSec, north, entered);
+  const std::string locator = anyTyped ? MakeLocator(DmsNumbers{at(0), at(1), at(2)}, east,
+                                                     DmsNumbers{at(3), at(4), at(5)}, north, entered)
+                                       : std::string();
   side.locator->SetWindowText(locator.c_str());
   if (locator.empty()) {
     ClearResults();

@@ -45,6 +45,7 @@ void CTarnikDlg::OnSelchangeComPort() {
   m_bReasonShown = false;
   if (m_ComSetting.m_nValue <= 0) {
     m_nComIndex = 0;
+    SavePortAndLanguage();
     return;
   }
   if (OpenPort(m_ComSetting.m_nValue)) {
@@ -57,6 +58,7 @@ void CTarnikDlg::OnSelchangeComPort() {
     UpdateData(FALSE);
   }
   if (m_Com.Failure() != EPortFailure::None) ShowPortFailure(m_Com.Failure());
+  SavePortAndLanguage();
 }
 
 void CTarnikDlg::OnTimer(UINT_PTR id) {
@@ -71,6 +73,8 @@ void CTarnikDlg::OnTimer(UINT_PTR id) {
     m_LineCutter.Cut(received, [this](std::string_view line) { InterpretLine(line); });
   }
   if (m_bNewFix) ShowMyQth();
+  SaveMyQthWhenDue();
+  PollWsjtx();
   CLangDialog::OnTimer(id);
 }
 

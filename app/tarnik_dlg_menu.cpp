@@ -19,11 +19,21 @@ UINT CheckState(int flag) { return MF_BYCOMMAND | (flag != 0 ? MF_CHECKED : MF_U
 void CTarnikDlg::AddSystemMenuEntries() {
   CMenu* menu = GetSystemMenu(FALSE);
   if (menu == nullptr) return;
+  // The system's own Close is in the system's language; a Russian dialog
+  // has it in Russian too. An English dialog keeps the system's word.
+  if (m_wLanguage == kRussian)
+    if (const auto close = LoadLangString(IDS_CLOSE, m_wLanguage))
+      menu->ModifyMenu(SC_CLOSE, MF_BYCOMMAND | MF_STRING, SC_CLOSE, close.get());
   // Appended as wide text, so that they read right whatever the ANSI code page.
   if (const auto language = LoadLangString(IDS_RUSSIAN, m_wLanguage)) {
     menu->AppendMenu(MF_SEPARATOR);
     menu->AppendMenu(MF_STRING, IDM_LANGUAGE, language.get());
     menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
+  }
+  if (const auto wsjtx = LoadLangString(IDS_WSJTX, m_wLanguage)) {
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, IDM_WSJTX, wsjtx.get());
+    menu->CheckMenuItem(IDM_WSJTX, CheckState(m_pWsjtx->IsOn()));
   }
   if (const auto about = LoadLangString(IDS_ABOUTBOX, m_wLanguage)) {
     menu->AppendMenu(MF_SEPARATOR);
@@ -42,10 +52,14 @@ void CTarnikDlg::OnSysCommand(UINT id, LPARAM lParam) {
       // The language the next start asks for: Russian, else the user's own.
       const WORD chosen = m_Russian.m_nValue != 0 ? 1049 : 1024;
       m_UtcText.SetWindowText(LoadLangString(IDS_LANGUAGE_NEXT_START, chosen).get());
+      SavePortAndLanguage();
       break;
     }
+    case IDM_WSJTX:
+      ToggleWsjtx();
+      break;
     case IDM_ABOUTBOX: {
-      CAboutBox about;
+      CAboutBox about(m_wLanguage);
       about.DoModal();
       break;
     }

@@ -4,10 +4,6 @@
 
 #include <string_view>
 
-void CTarnikDlg::InterpretLine(const CString& line) {
-  InterpretLine(std::string_view(line.GetString(), line.GetLength()));
-}
-
 void CTarnikDlg::InterpretLine(std::string_view line) {
   TakeGpsChanges(m_Gps.InterpretLine(line, m_bUseGpsTarget != FALSE));
 }

@@ -1,5 +1,6 @@
 // Which device each port number opens, the port list's texts, and what the
 // fix line says when a port will not open or stays silent.
+#include "app/port_list_width.h"
 #include "app/tarnik_dlg.h"
 #include "gps/port_discovery.h"
 #include "platform/winapp.h"
@@ -78,6 +79,7 @@ void CTarnikDlg::PreparePorts() {
   int count = kTemplatePorts;
   if (kListsPresentPorts && !found.empty()) count = std::min(kMostPorts, std::max(last, stored));
   LabelPortList(count, labels);
+  FitDroppedWidth(m_ComPort.m_hWnd);
 }
 
 std::string CTarnikDlg::PortName(int port) const {

@@ -2,10 +2,10 @@
 // interpreter, over every line of the receiver logs in the tree: a
 // pseudo-terminal receiver fills the reader's ring, then one timer tick drains
 // it, cutting lines, interpreting them and showing the fix.
-#include "app/profile_name.h"
 #include "app/tarnik_dlg.h"
 #include "bench/receiver_logs.h"
 #include "platform/winapp.h"
+#include "settings/profile_location.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   if (::mkdtemp(directory) == nullptr) return 1;
   ::setenv("XDG_CONFIG_HOME", directory, 1);
   // The program's own profile: the reader looks up its ports there.
-  theApp.m_pszProfileName = kTarnikProfileName;
+  theApp.m_pszProfileName = TarnikProfilePath();
   theApp.SetCurrentHandles();
   ::WritePrivateProfileStringA("Ports", "COM1", name, theApp.m_pszProfileName);
   ::WritePrivateProfileStringA("GPS", "Com", "1", theApp.m_pszProfileName);

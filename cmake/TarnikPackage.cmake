@@ -1,7 +1,7 @@
 # The Debian package of the native program, made by CPack (scripts/package.sh
 # runs it): the binary, its desktop entry and icons (installed by their own
 # folders), a man page, the copyright note and a changelog.
-set(TARNIK_PACKAGE_MAINTAINER "Tarnik maintainers <tarnik@invalid>" CACHE STRING
+set(TARNIK_PACKAGE_MAINTAINER "Tarnik maintainers <maintainers@tarnik.example>" CACHE STRING
     "Maintainer named in the Debian package")
 string(TIMESTAMP TARNIK_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 

@@ -5,7 +5,7 @@
 // locator printed must be one that reads back.
 #include "tools/cli/cli_run.h"
 
-#include "locator/extended_locator.h"
+#include "locator/locator.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       !given("--version")) {
     std::string locator = out.str();
     locator.pop_back();
-    if (!ExtendedLocatorCentre(locator)) std::abort();
+    if (!ParseLocator(locator)) std::abort();
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 // Dialog templates of known size: the template parser, then the dialog
 // made from them, which must come to nothing when the parser refuses them.
-#include "dialog_template.h"
+#include "dialog/dialog_template.h"
 
 #include <windows.h>
 #include <posix_frontend.h>

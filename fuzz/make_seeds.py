@@ -71,6 +71,22 @@ CLI_WORDS = {
 }
 
 
+def wsjtx_text(text):
+    return struct.pack(">I", len(text)) + text
+
+
+def wsjtx_header(kind, rig):
+    return struct.pack(">III", 0xADBCCBDA, 3, kind) + wsjtx_text(rig)
+
+
+# WSJT-X 2.6's Heartbeat and Status as it sends them.
+WSJTX_HEARTBEAT = wsjtx_header(0, b"rig") + struct.pack(">I", 3) + wsjtx_text(b"2.6.1") + wsjtx_text(b"")
+WSJTX_STATUS = (wsjtx_header(1, b"rig") + struct.pack(">Q", 14074000) + wsjtx_text(b"FT8") + wsjtx_text(b"")
+                + wsjtx_text(b"") + wsjtx_text(b"FT8") + b"\0\0\0" + struct.pack(">II", 1500, 1500)
+                + wsjtx_text(b"R1ABC") + wsjtx_text(b"JO01") + wsjtx_text(b"") + b"\0" + wsjtx_text(b"")
+                + b"\0\0" + struct.pack(">II", 20, 15) + wsjtx_text(b"Default") + wsjtx_text(b""))
+
+
 def write(out, target, name, data):
     directory = out / target
     directory.mkdir(parents=True, exist_ok=True)
@@ -117,6 +133,11 @@ def main():
             for k, piece in enumerate(nmea_pieces(log.read_bytes())):
                 lines = piece.replace(b"\r\n", b"\n").replace(b"\r", b"\n")
                 write(out, "nmea_core_fuzzer", f"{log.stem}-{k}", bytes([k % 4]) + lines + b"\n")
+
+    # The datagram fuzzer: a length byte (top bit: the second sender) per datagram.
+    beat, status = WSJTX_HEARTBEAT, WSJTX_STATUS
+    write(out, "wsjtx_datagram_fuzzer", "heard",
+          bytes([len(beat)]) + beat + bytes([len(status)]) + status + bytes([0x80 | len(beat)]) + beat)
 
     for name, text in PROFILES.items():
         write(out, "profile_fuzzer", name, text)

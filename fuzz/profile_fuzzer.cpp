@@ -1,8 +1,8 @@
 // The private profile functions on a file made from the input: every
 // section and entry it names is read back with buffers of several sizes,
 // an entry is written, and nothing else may change by it.
-#include "codepage_utf.h"
-#include "profile_document.h"
+#include "text/codepage_utf.h"
+#include "profile/profile_document.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // The parser of compiled resource files (.res) that the Linux build finds
 // its resources in: every entry it keeps must lie whole inside the bytes.
-#include "resource_file.h"
+#include "resources/resource_file.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 #include "gps/nmea_interpreter.h"
 
+#include "locator/sphere.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -10,8 +12,6 @@ constexpr std::size_t kMaxLineText = 199;
 constexpr std::size_t kMinLineText = 11;
 constexpr int kFreshTicks = 5;
 constexpr int kSimulatedQuality = 8;
-constexpr double kMaxLatitude = 90.0 * 3600.0;
-constexpr double kMaxLongitude = 180.0 * 3600.0;
 // GSV: total, number and satellites in view, then blocks of four fields
 // (number, elevation, azimuth, signal-to-noise), then an optional signal id.
 constexpr std::size_t kGsvFirstBlock = 4;
@@ -93,7 +93,7 @@ std::optional<std::pair<double, double>> ReadPosition(const tarnik::nmea::Senten
   const std::optional<double> lat = latitude ? tarnik::nmea::ReadLatitude(*latitude) : std::nullopt;
   const std::optional<double> lon = longitude ? tarnik::nmea::ReadLongitude(*longitude) : std::nullopt;
   if (!lat || !lon) return std::nullopt;
-  if (!(std::fabs(*lat) <= kMaxLatitude) || !(std::fabs(*lon) <= kMaxLongitude)) return std::nullopt;
+  if (!(std::fabs(*lat) <= kQuarterCircle) || !(std::fabs(*lon) <= kHalfCircle)) return std::nullopt;
   return std::make_pair(tarnik::nmea::ApplyHemisphere(*lon, fields.Field(at + 3), 'E'),
                         tarnik::nmea::ApplyHemisphere(*lat, fields.Field(at + 1), 'N'));
 }

@@ -2,9 +2,13 @@
 
 #include <string_view>
 
-// One number of a DMS entry as typed, read as atoi reads it: white space
-// (space, \t, \n, \v, \f, \r) skipped, one optional sign, then the decimal
-// digits up to the first other character; no digits read as 0. A value beyond
-// the int range gives INT_MAX or INT_MIN, which no field accepts, so a long
-// number never wraps into a valid one.
-int ReadDmsNumber(std::string_view text);
+// One number of a DMS entry as people write it: white space (space, \t, \n,
+// \v, \f, \r) skipped, one optional sign, the decimal digits, then an optional
+// fraction after '.' or ',' (a Russian user writes "52,5"); anything after that
+// is ignored, and a text without digits reads as 0. Whole numbers read as atoi
+// reads them where they fit; the decimal point never depends on the locale.
+double ReadDmsNumber(std::string_view text);
+
+// True when the text holds nothing but that white space: the edit was left
+// empty, which a side's six edits all being so makes "no position".
+bool IsBlankDmsText(std::string_view text);

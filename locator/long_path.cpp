@@ -1,16 +1,12 @@
 #include "locator/long_path.h"
 
 #include "locator/fixed_text.h"
+#include "locator/sphere.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-// The program's sphere, as ComputePath has it: a minute of arc is a nautical mile.
-constexpr double kKilometresPerNauticalMile = 1.852;
-constexpr double kMilesPerNauticalMile = 1.152;
-constexpr double kCircleNauticalMiles = 360 * 60;
 
 char* Append(char* out, const char* text) {
   const std::size_t length = std::strlen(text);
@@ -25,8 +21,8 @@ PathFigures LongPathFigures(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targe
   const double nauticalMiles = kCircleNauticalMiles - shortPath.kilometres / kKilometresPerNauticalMile;
   double bearing = shortPath.bearing + 180;
   if (bearing >= 360) bearing -= 360;
-  return PathFigures{nauticalMiles * kKilometresPerNauticalMile, nauticalMiles * kMilesPerNauticalMile,
-                     bearing};
+  const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
+  return PathFigures{kilometres, kilometres / kKilometresPerStatuteMile, bearing};
 }
 
 PathTexts LongPathTexts(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targetLon, ArcSeconds targetLat) {

@@ -1,6 +1,7 @@
 #include "locator/path.h"
 
 #include "locator/fixed_text.h"
+#include "locator/sphere.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,8 @@ namespace {
 // results do not depend on a library's pi.
 constexpr double kRadiansPerArcSecond = 4.84813681095679e-6;
 constexpr double kDegreesPerRadian = 57.29577951471995;
-constexpr double kNauticalMilesPerDegree = 60;  // one minute of arc is one nautical mile
-constexpr double kKilometresPerNauticalMile = 1.852;
-constexpr double kMilesPerNauticalMile = 1.152;
 constexpr double kShortestDirectedKilometres = 0.005;
 
-constexpr double kFullCircle = 1296000;  // arc-seconds
-constexpr double kHalfCircle = 648000;
 constexpr double kRightAngle = 1.5707963;  // radians
 
 // Below these the quotient for the direction is 0/0 up to rounding. arccos
@@ -98,8 +94,8 @@ PathFigures ShortPathFigures(ArcSeconds myLon, ArcSeconds myLat, ArcSeconds targ
   const double cosD = std::clamp(cosPhi1 * cosPhi2 * std::cos(deltaLambda) + sinPhi1 * sinPhi2, -1.0, 1.0);
   const double d = std::acos(cosD);
   const double nauticalMiles = d * kDegreesPerRadian * kNauticalMilesPerDegree;
-  PathFigures figures{nauticalMiles * kKilometresPerNauticalMile, nauticalMiles * kMilesPerNauticalMile,
-                      kNone};
+  const double kilometres = nauticalMiles * kKilometresPerNauticalMile;
+  PathFigures figures{kilometres, kilometres / kKilometresPerStatuteMile, kNone};
   if (!(figures.kilometres > kShortestDirectedKilometres)) return figures;
 
   const double sinD = std::sqrt((1 - cosD) * (1 + cosD));

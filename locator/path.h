@@ -1,6 +1,7 @@
 #pragma once
 
 #include "locator/arc_seconds.h"
+#include "locator/sphere.h"
 
 #include <cstddef>
 #include <cstring>

@@ -7,11 +7,7 @@ class CEdit : public CWnd {};
 
 class CStatic : public CWnd {};
 
-class CButton : public CWnd {
-public:
-  int GetCheck() const;
-  void SetCheck(int check);
-};
+class CButton : public CWnd {};
 
 class CComboBox : public CWnd {
 public:

@@ -10,7 +10,6 @@ public:
   CString() = default;
   CString(const char* text);  // null gives an empty string
   CString(const char* text, int length);
-  CString(char ch, int repeat);
   explicit CString(std::string text);
 
   operator LPCSTR() const { return m_text.c_str(); }
@@ -22,30 +21,12 @@ public:
   void Empty() { m_text.clear(); }
 
   CString& operator=(const char* text);
-  CString& operator+=(const CString& text);
   CString& operator+=(const char* text);
-  CString& operator+=(char ch);
 
   // printf-style, under the C locale in force.
   void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   CString& MakeUpper();
-  CString& MakeLower();
-  CString& Trim();
-  CString& TrimLeft();
-  CString& TrimRight();
-
-  CString Left(int count) const;
-  CString Mid(int first) const;
-  CString Mid(int first, int count) const;
-  CString Right(int count) const;
-
-  // Index of the first match at or after start, or -1.
-  int Find(char ch, int start = 0) const;
-  int Find(const char* text, int start = 0) const;
-  char GetAt(int index) const;
-  void SetAt(int index, char ch);
-  int Compare(const char* text) const;
 
   // A writable buffer of at least minLength characters; ReleaseBuffer ends
   // the string at newLength, or at its first zero when newLength is -1.
@@ -56,10 +37,9 @@ private:
   std::string m_text;
 };
 
-CString operator+(const CString& left, const CString& right);
 CString operator+(const CString& left, const char* right);
-CString operator+(const char* left, const CString& right);
-CString operator+(const CString& left, char right);
+// Without these, comparisons would compile through the LPCSTR conversion
+// and compare addresses.
 bool operator==(const CString& left, const CString& right);
 bool operator==(const CString& left, const char* right);
 bool operator==(const char* left, const CString& right);

@@ -36,9 +36,11 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
   if (!first) return;
   if (dx->m_bSaveAndValidate) value = -1;
   int index = 0;
+  HWND firstRadio = nullptr;
   for (HWND button = first; button; button = ::GetWindow(button, GW_HWNDNEXT)) {
     if (button != first && (StyleOf(button) & WS_GROUP)) break;
     if (!IsRadioButton(button)) continue;
+    if (!firstRadio) firstRadio = button;
     if (dx->m_bSaveAndValidate) {
       if (::SendMessageA(button, BM_GETCHECK, 0, 0) != BST_UNCHECKED) value = index;
     } else {
@@ -46,6 +48,11 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
     }
     ++index;
   }
+  // Unchecking a radio button takes its tab stop (the stop goes with the
+  // check), so a group left without a choice would drop out of the Tab
+  // order: its first button keeps the stop instead.
+  if (!dx->m_bSaveAndValidate && firstRadio && (value < 0 || value >= index))
+    ::SetWindowLongPtrA(firstRadio, GWL_STYLE, static_cast<LONG_PTR>(StyleOf(firstRadio) | WS_TABSTOP));
 }
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index) {

@@ -31,7 +31,7 @@ bool WakesIdle(const MSG& msg, POINT& lastMouse) {
 }  // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
-    : m_lpszTemplateName(MAKEINTRESOURCEA(templateId)), m_nIDHelp(templateId), m_pParentWnd(parent) {}
+    : m_lpszTemplateName(MAKEINTRESOURCEA(templateId)), m_pParentWnd(parent) {}
 
 CDialog::~CDialog() {
   if (m_hWnd && FromHandlePermanent(m_hWnd) == this) DestroyWindow();
@@ -56,14 +56,10 @@ int CDialog::DoModal() {
 WORD CDialog::GetTemplateLanguage() const { return MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL); }
 
 LPCDLGTEMPLATEA CDialog::LoadTemplate(HINSTANCE instance) const {
-  LPCDLGTEMPLATEA dialogTemplate = m_lpDialogTemplate;
-  HGLOBAL templateHandle = m_hDialogTemplate;
-  if (m_lpszTemplateName) {
-    const HRSRC resource = ::FindResourceExA(instance, RT_DIALOG, m_lpszTemplateName, GetTemplateLanguage());
-    if (resource) templateHandle = ::LoadResource(instance, resource);
-  }
-  if (templateHandle) dialogTemplate = static_cast<LPCDLGTEMPLATEA>(::LockResource(templateHandle));
-  return dialogTemplate;
+  if (!m_lpszTemplateName) return m_lpDialogTemplate;
+  const HRSRC resource = ::FindResourceExA(instance, RT_DIALOG, m_lpszTemplateName, GetTemplateLanguage());
+  const HGLOBAL templateHandle = resource ? ::LoadResource(instance, resource) : nullptr;
+  return templateHandle ? static_cast<LPCDLGTEMPLATEA>(::LockResource(templateHandle)) : m_lpDialogTemplate;
 }
 
 HWND CDialog::PreModal() {

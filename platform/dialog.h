@@ -22,10 +22,8 @@ public:
   // TRUE while a modal run wants to go on.
   BOOL ContinueModal() const { return m_bContinueModal; }
 
-  LPCSTR m_lpszTemplateName;  // integer name, or null
-  UINT m_nIDHelp;
+  LPCSTR m_lpszTemplateName;                     // integer name, or null
   LPCDLGTEMPLATEA m_lpDialogTemplate = nullptr;  // a template given in memory
-  HGLOBAL m_hDialogTemplate = nullptr;
   // Initialisation data given directly (null: those of the template's name).
   const void* m_lpDialogInit = nullptr;
   DWORD m_nDialogInitSize = 0;

@@ -17,10 +17,8 @@ public:
   BOOL AppendMenu(UINT flags, UINT_PTR idNewItem = 0, LPCSTR text = nullptr);
   // A string item whose text may carry any script (the language strings).
   BOOL AppendMenu(UINT flags, UINT_PTR idNewItem, LPCWSTR text);
+  // Gives an item, found by command or position, a new id and text.
+  BOOL ModifyMenu(UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
   // The previous check state, or (UINT)-1 without such an item.
   UINT CheckMenuItem(UINT id, UINT check);
-  int GetMenuItemCount() const;
-  UINT GetMenuItemID(int position) const;
-  UINT GetMenuState(UINT id, UINT flags) const;
-  int GetMenuString(UINT id, CString& text, UINT flags) const;
 };

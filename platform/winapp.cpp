@@ -1,6 +1,7 @@
 #include "platform/winapp.h"
 
 #include "platform/dialog.h"
+#include "platform/session_end.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -110,6 +111,7 @@ int AfxWinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
   app->m_lpCmdLine = commandLine;
   app->m_nCmdShow = show;
   app->SetCurrentHandles();
+  WatchSessionEnd();
   if (!app->InitInstance()) {
     if (CWnd* mainWnd = app->m_pMainWnd; mainWnd && mainWnd->m_hWnd) mainWnd->DestroyWindow();
     return app->ExitInstance();

@@ -191,16 +191,12 @@ void CWnd::SetWindowText(LPCWSTR text) {
   ::SetWindowTextW(m_hWnd, text ? text : empty);
 }
 
-int CWnd::GetWindowText(LPSTR text, int size) const { return ::GetWindowTextA(m_hWnd, text, size); }
-
 void CWnd::GetWindowText(CString& text) const {
   const int length = ::GetWindowTextLengthA(m_hWnd);
   char* buffer = text.GetBuffer(length + 1);
   const int copied = ::GetWindowTextA(m_hWnd, buffer, length + 1);
   text.ReleaseBuffer(copied > 0 ? copied : 0);
 }
-
-int CWnd::GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
 
 CWnd* CWnd::GetDlgItem(int id) const {
   const HWND child = ::GetDlgItem(m_hWnd, id);
@@ -218,14 +214,10 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lPa
   return ::SendDlgItemMessageA(m_hWnd, id, message, wParam, lParam);
 }
 
-int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
-
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
 
 BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
-BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
 BOOL CWnd::ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
-BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 
 void CWnd::GetClientRect(LPRECT rect) const {
@@ -240,8 +232,6 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) {
   return ::SetTimer(m_hWnd, id, elapse, proc);
 }
-
-BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) {
   const HMENU menu = ::GetSystemMenu(m_hWnd, revert);

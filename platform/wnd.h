@@ -42,26 +42,20 @@ public:
   // Texts that may carry any script (the language strings): these reach a
   // Unicode window without passing through the ANSI code page.
   void SetWindowText(LPCWSTR text);
-  int GetWindowText(LPSTR text, int size) const;
   void GetWindowText(CString& text) const;
-  int GetWindowTextLength() const;
 
   // The child with that id: the object bound to it, else a wrapper kept
   // by this window for as long as the window lives. Null without a child.
   CWnd* GetDlgItem(int id) const;
   LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-  int GetDlgCtrlID() const;
   DWORD GetStyle() const;
 
   BOOL EnableWindow(BOOL enable = TRUE);
-  BOOL IsWindowEnabled() const;
   BOOL ShowWindow(int command);
-  BOOL IsWindowVisible() const;
   BOOL IsIconic() const;
   void GetClientRect(LPRECT rect) const;
   HICON SetIcon(HICON icon, BOOL bigIcon);
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr);
-  BOOL KillTimer(UINT_PTR id);
   // The window's system menu, valid while the window lives; null without one.
   CMenu* GetSystemMenu(BOOL revert);
   virtual BOOL DestroyWindow();

@@ -2,7 +2,8 @@
 """Checks a compiled Tarnik.res, or the resources linked into Tarnik.exe,
 against the resource tables: every dialog's style, size, caption, font and
 controls (order, ids, classes, styles, positions, texts), the string table,
-the port lists' bytes, the icon, the version and the manifest.
+the port lists' bytes, the icon's six images (32 bits with alpha, the 256 px one
+as PNG), the version and the manifest.
 
     check_res.py Tarnik.res|Tarnik.exe [--dump]
 
@@ -25,6 +26,7 @@ BUTTON, EDIT, STATIC, COMBOBOX = 0x80, 0x81, 0x82, 0x85
 RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST, RT_DLGINIT = 3, 5, 6, 14, 16, 24, 240
 EN, RU = 1033, 1049
 STATIC_ID = -1
+IDC_ABOUT_VERSION = 1100  # completed with the version at run time
 
 # Control kinds: window class and style bits besides WS_CHILD and WS_VISIBLE.
 EDIT_BOX = (EDIT, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL)
@@ -39,31 +41,37 @@ def kind(base, extra=0):
 
 # (id, kind, English text, Russian text or None for "same", English rect, Russian rect or None)
 MAIN_CONTROLS = [
+    (STATIC_ID, LABEL, "WW &locator", "&локатор", (13, 18, 39, 8), (13, 20, 28, 8)),
     (1002, EDIT_BOX, "", None, (14, 29, 45, 14), (14, 33, 45, 14)),
+    (STATIC_ID, (BUTTON, BS_GROUPBOX), "&My QTH", "&Мой QTH", (8, 7, 226, 62), None),
     (1000, EDIT_BOX, "", None, (82, 18, 22, 14), None),
     (1008, EDIT_BOX, "", None, (116, 18, 22, 14), None),
     (1010, EDIT_BOX, "", None, (150, 18, 22, 14), None),
-    (1005, kind(RADIO, WS_GROUP), "East", "Вост.", (190, 17, 30, 10), (190, 17, 34, 10)),
-    (1006, RADIO, "West", "Зап.", (190, 28, 33, 10), (190, 28, 31, 10)),
+    (1005, kind(RADIO, WS_GROUP | WS_TABSTOP), "E&ast", "В&ост.", (190, 17, 30, 10), (190, 17, 34, 10)),
+    (1006, RADIO, "Wes&t", "З&ап.", (190, 28, 33, 10), (190, 28, 31, 10)),
     (1018, kind(EDIT_BOX, WS_GROUP), "", None, (82, 46, 22, 14), None),
     (1020, EDIT_BOX, "", None, (116, 46, 22, 14), None),
     (1022, EDIT_BOX, "", None, (150, 46, 22, 14), None),
-    (1007, kind(RADIO, WS_GROUP), "North", "Сев.", (190, 43, 33, 10), (190, 43, 31, 10)),
-    (1009, RADIO, "South", "Южн.", (190, 54, 35, 10), (190, 54, 33, 10)),
+    (1007, kind(RADIO, WS_GROUP | WS_TABSTOP), "N&orth", "С&ев.", (190, 43, 33, 10), (190, 43, 31, 10)),
+    (1009, RADIO, "Sout&h", "Ю&жн.", (190, 54, 35, 10), (190, 54, 33, 10)),
+    (STATIC_ID, LABEL, "WW lo&cator", "лока&тор", (16, 88, 39, 8), (16, 90, 28, 8)),
     (1028, kind(EDIT_BOX, WS_GROUP), "", None, (16, 102, 45, 14), None),
-    (1017, (BUTTON, BS_AUTOCHECKBOX | WS_DISABLED | WS_TABSTOP), "Use GPS target", None,
+    (1017, (BUTTON, BS_AUTOCHECKBOX | WS_DISABLED | WS_TABSTOP), "&Use GPS target", "&Цель из GPS",
      (10, 124, 65, 10), None),
+    (STATIC_ID, (BUTTON, BS_GROUPBOX), "Ta&rget QTH", "QTH &корреспондента", (8, 74, 226, 62), None),
     (1025, EDIT_BOX, "", None, (83, 85, 22, 14), None),
     (1026, EDIT_BOX, "", None, (117, 85, 22, 14), None),
     (1027, EDIT_BOX, "", None, (151, 85, 22, 14), None),
-    (1011, kind(RADIO, WS_GROUP), "&East", "Вост.", (191, 83, 30, 10), (191, 83, 34, 10)),
-    (1012, RADIO, "&West", "Зап.", (191, 94, 33, 10), (191, 94, 31, 10)),
+    (1011, kind(RADIO, WS_GROUP | WS_TABSTOP), "&East", "&Вост.", (191, 83, 30, 10), (191, 83, 34, 10)),
+    (1012, RADIO, "&West", "&Зап.", (191, 94, 33, 10), (191, 94, 31, 10)),
     (1029, kind(EDIT_BOX, WS_GROUP), "", None, (83, 114, 22, 14), None),
     (1030, EDIT_BOX, "", None, (117, 114, 22, 14), None),
     (1031, EDIT_BOX, "", None, (151, 114, 22, 14), None),
-    (1013, kind(RADIO, WS_GROUP), "&North", "Сев.", (191, 110, 33, 10), (191, 110, 31, 10)),
-    (1014, RADIO, "&South", "Южн.", (191, 121, 35, 10), (191, 121, 33, 10)),
+    (1013, kind(RADIO, WS_GROUP | WS_TABSTOP), "&North", "&Сев.", (191, 110, 33, 10), (191, 110, 31, 10)),
+    (1014, RADIO, "&South", "&Южн.", (191, 121, 35, 10), (191, 121, 33, 10)),
+    (STATIC_ID, LABEL, "D&istance", "&Расстояние", (8, 161, 29, 8), (8, 161, 41, 8)),
     (1003, kind(EDIT_BOX, WS_GROUP | ES_READONLY), "", None, (44, 160, 91, 14), (53, 160, 91, 14)),
+    (STATIC_ID, LABEL, "&Direction", "Аз&имут", (8, 142, 29, 8), (8, 142, 26, 8)),
     (1004, kind(EDIT_BOX, ES_READONLY), "", None, (44, 140, 45, 14), (53, 140, 45, 14)),
     (1, (BUTTON, BS_DEFPUSHBUTTON | WS_DISABLED | WS_TABSTOP | HIDDEN), "OK", None,
      (281, 149, 18, 14), None),
@@ -79,16 +87,10 @@ MAIN_CONTROLS = [
     (STATIC_ID, LABEL, "o", None, (107, 112, 8, 8), None),
     (STATIC_ID, LABEL, "'", None, (142, 115, 8, 8), None),
     (STATIC_ID, LABEL, "''", None, (177, 115, 8, 8), None),
-    (STATIC_ID, LABEL, "WW locator", "локатор", (13, 18, 39, 8), (13, 20, 28, 8)),
-    (STATIC_ID, LABEL, "WW locator", "локатор", (16, 88, 39, 8), (16, 90, 28, 8)),
-    (STATIC_ID, (BUTTON, BS_GROUPBOX), "My QTH", "Мой QTH", (8, 7, 226, 62), None),
-    (STATIC_ID, (BUTTON, BS_GROUPBOX), "Target QTH", "QTH корреспондента", (8, 74, 226, 62), None),
-    (STATIC_ID, LABEL, "Direction", "Азимут", (8, 142, 29, 8), (8, 142, 26, 8)),
-    (STATIC_ID, LABEL, "Distance", "Расстояние", (8, 161, 29, 8), (8, 161, 41, 8)),
+    (STATIC_ID, LABEL, "&GPS", None, (124, 145, 16, 8), None),
     (1015, (COMBOBOX, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL), "", None,
-     (181, 143, 54, 124), None),
-    (STATIC_ID, LABEL, "GPS", None, (158, 145, 16, 8), None),
-    (1016, (STATIC, SS_LEFT), "", None, (10, 50, 72, 8), None),
+     (145, 143, 90, 124), None),
+    (1016, (STATIC, SS_LEFT), "", None, (12, 50, 70, 8), None),
     (1019, (STATIC, SS_LEFT), "", None, (152, 162, 83, 8), None),
     (57670, (BUTTON, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP | HIDDEN), "Help", None,
      (259, 110, 50, 14), None),
@@ -99,11 +101,11 @@ ABOUT_TEXT = (STATIC, SS_LEFT | WS_GROUP | SS_NOPREFIX)
 ABOUT_OK = (BUTTON, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP)
 ABOUT_CONTROLS = {
     EN: [(STATIC_ID, ICON_CONTROL, 128, (11, 17, 20, 20)),
-         (STATIC_ID, ABOUT_TEXT, "Tarnik Version 1.1", (40, 10, 119, 8)),
+         (IDC_ABOUT_VERSION, ABOUT_TEXT, "Tarnik Version", (40, 10, 119, 8)),
          (STATIC_ID, LABEL, "Locator, distance and bearing", (40, 25, 119, 8)),
          (1, ABOUT_OK, "OK", (178, 7, 32, 14))],
     RU: [(STATIC_ID, ICON_CONTROL, 128, (11, 11, 21, 20)),
-         (STATIC_ID, ABOUT_TEXT, "Tarnik Версия 1.1", (45, 13, 119, 8)),
+         (IDC_ABOUT_VERSION, ABOUT_TEXT, "Tarnik Версия", (45, 13, 119, 8)),
          (1, ABOUT_OK, "OK", (178, 7, 32, 14)),
          (STATIC_ID, LABEL, "Локатор, расстояние, азимут", (44, 27, 101, 8))],
 }
@@ -113,6 +115,20 @@ STRINGS = {EN: {101: "&About Tarnik...", 102: "Russian"},
 PORTS = {EN: ["None"] + [f"Com{n}" for n in range(1, 10)],
          RU: ["-"] + [f"Com{n}" for n in range(1, 10)]}
 DLGINIT_SIZES = {EN: 132, RU: 129}
+
+
+ICON_SIZES = (16, 20, 24, 32, 48, 256)
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def image_pixels(image):
+    """Width, height and bits per pixel of an RT_ICON image: a PNG (read from
+    its IHDR, 8-bit RGBA counting as 32) or a DIB with its AND mask."""
+    if image.startswith(PNG_SIGNATURE):
+        width, height, depth, colour = struct.unpack_from(">IIBB", image, 16)
+        return width, height, depth * 4 if colour == 6 else None
+    header, width, doubled, _, bits = struct.unpack_from("<IiiHH", image, 0)
+    return (width, doubled // 2, bits) if header == 40 else None
 
 
 class Reader:
@@ -283,6 +299,38 @@ def check_controls(c, what, controls, expected):
         c.equal(f"{where} text", actual["text"], text)
 
 
+def access_key(text):
+    """The character after the first single '&', case-folded; None without one."""
+    i = 0
+    while i + 1 < len(text):
+        if text[i] == "&":
+            if text[i + 1] != "&":
+                return text[i + 1].casefold()
+            i += 1
+        i += 1
+    return None
+
+
+def check_access_keys(c, what, controls, every_label):
+    """No access key twice in a dialog; with every_label, each visible button
+    and label with a word in it has one (the degree marks have none)."""
+    seen = {}
+    for n, control in enumerate(controls, 1):
+        text, style = control["text"], control["style"]
+        takes_keys = control["class"] == BUTTON or (
+            control["class"] == STATIC and style & 0x1F == SS_LEFT and not style & SS_NOPREFIX)
+        if not isinstance(text, str) or not takes_keys:
+            continue
+        key = access_key(text)
+        if key is None:
+            if every_label and style & WS_VISIBLE and sum(ch.isalpha() for ch in text) > 1:
+                c.errors.append(f"{what} control {n} {text!r} has no access key")
+            continue
+        if key in seen:
+            c.errors.append(f"{what} access key {key!r} on both {seen[key]!r} and {text!r}")
+        seen[key] = text
+
+
 def check(resources):
     c = Checker()
     for language in (EN, RU):
@@ -309,6 +357,7 @@ def check(resources):
                 rect = en_rect if language == EN or ru_rect is None else ru_rect
                 expected.append((cid, (cls, style), text, rect))
             check_controls(c, f"dialog 102 {tag}", d["controls"], expected)
+            check_access_keys(c, f"dialog 102 {tag}", d["controls"], True)
 
         about = resources.get((RT_DIALOG, 100, language))
         if about is None:
@@ -324,6 +373,7 @@ def check(resources):
                     "About Tarnik" if language == EN else "О программе")
             c.equal(f"dialog 100 {tag} font", d["font"], (8, "MS Sans Serif"))
             check_controls(c, f"dialog 100 {tag}", d["controls"], ABOUT_CONTROLS[language])
+            check_access_keys(c, f"dialog 100 {tag}", d["controls"], False)
 
         block = resources.get((RT_STRING, 7, language))
         if block is None:
@@ -356,11 +406,11 @@ def check(resources):
             image = resources.get((RT_ICON, icon_id, EN))
             if image is None:
                 c.errors.append(f"icon image {icon_id} missing")
-            else:
-                c.equal(f"icon image {icon_id} size", len(image), size)
-                c.equal(f"icon image {icon_id} header",
-                        struct.unpack_from("<IiiHH", image, 0), (40, w, 2 * h, 1, 4))
-        c.equal("icon images", sorted(images), [(16, 16, 16, 4), (32, 32, 16, 4)])
+                continue
+            c.equal(f"icon image {icon_id} size", len(image), size)
+            c.equal(f"icon image {icon_id} pixels", image_pixels(image), (w or 256, h or 256, bits))
+        c.equal("icon images (width, height, colours, bits)", sorted(images),
+                sorted((n % 256, n % 256, 0, 32) for n in ICON_SIZES))
 
     version = resources.get((RT_VERSION, 1, EN))
     if version is None:
@@ -418,7 +468,22 @@ def check_manifest(c, manifest):
     c.equal("manifest execution level", None if level is None else level.get("level"), "asInvoker")
 
 
+def icon_images(resources):
+    """(RT_ICON id, width, height, bits, "PNG" or "DIB") of icon 128's images."""
+    group = resources.get((RT_GROUP_ICON, 128, EN), b"")
+    rows = []
+    for n in range(struct.unpack_from("<H", group, 4)[0] if len(group) >= 6 else 0):
+        icon_id = struct.unpack_from("<H", group, 6 + 14 * n + 12)[0]
+        image = resources.get((RT_ICON, icon_id, EN), b"")
+        pixels = image_pixels(image) if len(image) >= 26 else None
+        if pixels:
+            rows.append((icon_id, *pixels, "PNG" if image.startswith(PNG_SIGNATURE) else "DIB"))
+    return rows
+
+
 def dump(resources):
+    for icon_id, width, height, bits, form in icon_images(resources):
+        print(f"icon 128 image {icon_id}: {width}x{height}, {bits} bits, {form}")
     for (rtype, name, language), data in sorted(resources.items(), key=str):
         print(f"type {rtype} name {name} language {language}: {len(data)} bytes")
         if rtype == RT_DIALOG:

@@ -19,10 +19,23 @@
 
 // The notice after the language is switched.
 #define IDS_LANGUAGE_NEXT_START 1201
+// Why the settings were not saved: shown in the UTC line. The last is
+// followed by the error's number.
+#define IDS_SAVE_NO_ACCESS 1202
+#define IDS_SAVE_DISK_FULL 1203
+#define IDS_SAVE_NO_FOLDER 1204
+#define IDS_SAVE_ERROR 1205
+// The WSJT-X entry of the system menu, and the notice of a grid taken.
+#define IDS_WSJTX 1206
+#define IDS_WSJTX_TOOK 1207
+#define IDS_WSJTX_FAILED 1208
+// The Russian system menu's Close.
+#define IDS_CLOSE 1209
 
 // System-menu commands: multiples of 16 below 0xF000, as the system menu requires.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_LANGUAGE 0x0020
+#define IDM_WSJTX 0x0030
 
 #define IDC_MY_LON_DEG 1000
 #define IDC_MY_LOCATOR 1002
@@ -52,6 +65,8 @@
 #define IDC_TARGET_LAT_DEG 1029
 #define IDC_TARGET_LAT_MIN 1030
 #define IDC_TARGET_LAT_SEC 1031
+// The About box's version line, which the program completes.
+#define IDC_ABOUT_VERSION 1100
 
 // Defined by the class library's headers on some platforms.
 #ifndef ID_HELP

@@ -18,30 +18,25 @@ fi
 jobs=${TARNIK_FUZZ_JOBS:-1}
 build=build/fuzz
 
-all_targets=(nmea_drain_fuzzer nmea_core_fuzzer typed_text_fuzzer profile_fuzzer res_file_fuzzer string_table_fuzzer
-             dialog_template_fuzzer dlg_init_fuzzer cli_args_fuzzer gpsd_stream_fuzzer)
-targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
-
-# Receiver input in pieces of a few lines runs fastest; the flood mode still
-# overflows the ring.
-max_len_of() {
-  case $1 in
-    nmea_drain_fuzzer | nmea_core_fuzzer) echo 1200 ;;
-    *) echo 4096 ;;
-  esac
-}
-
-dictionary_of() {
-  case $1 in
-    nmea_drain_fuzzer|nmea_core_fuzzer|gpsd_stream_fuzzer) echo fuzz/dict/nmea.dict ;;
-    profile_fuzzer) echo fuzz/dict/profile.dict ;;
-    typed_text_fuzzer) echo fuzz/dict/typed.dict ;;
-  esac
-}
-
 cmake -C fuzz/fuzz_config.cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target tarnik_fuzzers -j "$(nproc)"
+
+# The targets, each with its longest input and dictionary, as CMake lists them.
+declare -A max_len dictionary
+all_targets=()
+while read -r name length dict; do
+  all_targets+=("$name")
+  max_len[$name]=$length
+  dictionary[$name]=$dict
+done <"$build/fuzz_targets.txt"
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
+for target in "${targets[@]}"; do
+  if [ -z "${max_len[$target]:-}" ]; then
+    echo "fuzz.sh: no target $target; the targets: ${all_targets[*]}" >&2
+    exit 2
+  fi
+done
 
 rm -rf "$build/seeds"
 python3 fuzz/make_seeds.py "$build/seeds" "$build/res/Tarnik.res" tests/data/nmea
@@ -54,10 +49,9 @@ for target in "${targets[@]}"; do
   log=$build/logs/$target.log
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
   cp -n "$build/seeds/$target"/* "$corpus"/ 2>/dev/null || true
-  options=(-max_total_time="$seconds" -max_len="$(max_len_of "$target")" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1
+  options=(-max_total_time="$seconds" -max_len="${max_len[$target]}" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$findings/")
-  dictionary=$(dictionary_of "$target")
-  [ -z "$dictionary" ] || options+=(-dict="$dictionary")
+  [ "${dictionary[$target]}" = - ] || options+=(-dict="${dictionary[$target]}")
   [ "$jobs" -le 1 ] || options+=(-fork="$jobs")
   echo "fuzz: $target for ${seconds}s"
   if "$build/fuzz/$target" "${options[@]}" "$corpus" >"$log" 2>&1; then

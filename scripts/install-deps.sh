@@ -6,6 +6,7 @@
 #   scripts/install-deps.sh windows    building and running the Windows build under Wine
 #   scripts/install-deps.sh bench      the benchmarks and their peers
 #   scripts/install-deps.sh package    the Windows zip and the Debian package
+#   scripts/install-deps.sh native-test  the native build and its tests
 #   scripts/install-deps.sh test       everything (same as no argument)
 # Several purposes may be named at once.
 set -euo pipefail
@@ -21,10 +22,12 @@ run_packages=(
   # same script as the Windows build's.
   binutils-mingw-w64-i686
 )
-# The 32-bit Windows build and Wine to run it.
+# The 32-bit Windows build and Wine to run it; fonts-wine has Wine's own
+# fonts, Marlett among them, without which a frame that Wine draws itself
+# shows letters for its buttons.
 windows_packages=(
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-  wine wine32:i386
+  wine wine32:i386 fonts-wine
 )
 # Google Benchmark and the peers the figures are held against.
 bench_packages=(
@@ -32,17 +35,19 @@ bench_packages=(
   libhamlib-dev gpsd-clients
   linux-perf
 )
-# Packaging and checking the packages.
+# Packaging and checking the packages (unzip and xdotool for the checks that
+# unpack the zip and start both programs).
 package_packages=(
-  zip dpkg-dev file lintian help2man
+  zip unzip dpkg-dev file lintian help2man xdotool
 )
 # The tests: the above, the test framework, the sanitizers' and fuzzers'
 # compiler, window-system tools, and the peers used as oracles.
 test_packages=(
   googletest libgtest-dev
-  clang libclang-rt-14-dev
-  xdotool x11-utils imagemagick openbox xclip
+  clang libclang-rt-14-dev clang-format
+  xdotool x11-utils x11-xserver-utils imagemagick openbox xclip
   gpsd gpsd-clients libhamlib-dev libgeographiclib-dev geographiclib-tools
+  wsjtx
   python3 locales socat
 )
 
@@ -58,11 +63,13 @@ for purpose in "${purposes[@]}"; do
     windows) packages+=("${run_packages[@]}" "${windows_packages[@]}"); want_windows=1 ;;
     bench) packages+=("${run_packages[@]}" "${bench_packages[@]}") ;;
     package) packages+=("${run_packages[@]}" "${windows_packages[@]}" "${package_packages[@]}"); want_windows=1 ;;
+    native-test)
+      packages+=("${run_packages[@]}" "${bench_packages[@]}" "${test_packages[@]}"); want_locale=1 ;;
     test|all)
       packages+=("${run_packages[@]}" "${windows_packages[@]}" "${bench_packages[@]}"
                  "${package_packages[@]}" "${test_packages[@]}")
       want_windows=1; want_locale=1 ;;
-    *) echo "usage: $0 [run|windows|bench|package|test]..." >&2; exit 2 ;;
+    *) echo "usage: $0 [run|windows|bench|package|native-test|test]..." >&2; exit 2 ;;
   esac
 done
 
@@ -73,11 +80,14 @@ if [ $want_windows -eq 1 ] && ! dpkg --print-foreign-architectures | grep -qx i3
   "${sudo_cmd[@]}" dpkg --add-architecture i386
 fi
 
+# One query for all, so that a machine with everything is done at once.
+declare -A installed=()
+while read -r status name qualified; do
+  if [ "$status" = installed ]; then installed[$name]=1; installed[$qualified]=1; fi
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package} ${Package}:${Architecture}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

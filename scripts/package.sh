@@ -2,9 +2,12 @@
 # Makes the packages, named with the resources' VERSIONINFO version, and
 # checks them:
 #   build/package/tarnik_<version>_<arch>.deb    the native program (CPack)
-#   build/package/Tarnik-<version>-win32.zip     Tarnik.exe and its README
-# Checks: lintian without errors, the package's files and control fields,
-# the tarnik extracted from it starts; the zip's Tarnik.exe starts under Wine.
+#   build/package/Tarnik-<version>-win32.zip     Tarnik.exe, tarnik-cli.exe and
+#                                                the Windows users' README.txt
+# Checks: lintian without errors or warnings, the package's files and control
+# fields, the tarnik extracted from it starts; the zip holds exactly its three
+# files, its README names no developer's tool, and its Tarnik.exe starts under
+# Wine, whose server is ended afterwards.
 #   scripts/package.sh [--no-check]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -22,7 +25,7 @@ jobs=$(nproc)
 out=$top/build/package
 mkdir -p "$out"
 maintainer="$(git -C "$top" log -1 --format='%an <%ae>' 2>/dev/null || true)"
-maintainer=${maintainer:-Tarnik maintainers <tarnik@invalid>}
+maintainer=${maintainer:-Tarnik maintainers <maintainers@tarnik.example>}
 
 # --- Debian package of the native program ------------------------------------
 linux=$top/build/package-linux
@@ -39,13 +42,14 @@ echo "package: $deb"
 windows=$top/build/package-windows
 cmake -S . -B "$windows" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARNIK_BENCHMARKS=OFF \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$windows" -j "$jobs" --target tarnik
+cmake --build "$windows" -j "$jobs" --target tarnik tarnik-cli
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 mkdir "$stage/Tarnik-$version"
 i686-w64-mingw32-strip -o "$stage/Tarnik-$version/Tarnik.exe" "$windows/app/Tarnik.exe"
-# The README as plain text with Windows line ends, for Notepad.
-sed 's/$/\r/' README.md > "$stage/Tarnik-$version/README.txt"
+i686-w64-mingw32-strip -o "$stage/Tarnik-$version/tarnik-cli.exe" "$windows/tools/cli/tarnik-cli.exe"
+# The users' README as plain text with Windows line ends, for Notepad.
+sed 's/$/\r/' packaging/README-windows.txt > "$stage/Tarnik-$version/README.txt"
 # The tree has no licence file, so the zip carries none.
 if [ -f LICENSE ]; then sed 's/$/\r/' LICENSE > "$stage/Tarnik-$version/LICENSE.txt"; fi
 zip=$out/Tarnik-$version-win32.zip
@@ -59,16 +63,23 @@ echo "package: $zip"
 status=0
 fail() { echo "package check FAILED: $*" >&2; status=1; }
 
-if ! lintian --fail-on error "$deb"; then fail "lintian reports errors"; fi
+# Clean means no error and no warning; lintian's other tags are printed.
+lintian_report=$(lintian --fail-on error,warning "$deb") || fail "lintian reports errors or warnings"
+if [ -n "$lintian_report" ]; then
+  printf '%s\n' "$lintian_report"
+  if grep -q '^[EW]:' <<<"$lintian_report"; then fail "lintian: errors or warnings above"; fi
+fi
 control=$(dpkg-deb -f "$deb")
 for field in "Package: tarnik" "Version: $version" "Section: hamradio"; do
   grep -qx "$field" <<<"$control" || fail "control field '$field' missing"
 done
 grep -q '^Depends: .*libfltk1.3' <<<"$control" || fail "the dependencies miss FLTK"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/tarnik ./usr/share/applications/tarnik.desktop ./usr/share/man/man1/tarnik.1.gz \
-            ./usr/share/icons/hicolor/16x16/apps/tarnik.png ./usr/share/icons/hicolor/32x32/apps/tarnik.png \
-            ./usr/share/doc/tarnik/copyright ./usr/share/doc/tarnik/changelog.gz; do
+files=(./usr/bin/tarnik ./usr/bin/tarnik-cli ./usr/share/applications/tarnik.desktop
+       ./usr/share/man/man1/tarnik.1.gz ./usr/share/man/man1/tarnik-cli.1.gz
+       ./usr/share/doc/tarnik/copyright ./usr/share/doc/tarnik/changelog.gz)
+for size in 16 22 24 32 48 64 128 256; do files+=("./usr/share/icons/hicolor/${size}x$size/apps/tarnik.png"); done
+for file in "${files[@]}"; do
   grep -qx "$file" <<<"$contents" || fail "$file not in the package"
 done
 
@@ -99,12 +110,28 @@ fi
 
 mkdir -p "$stage/zip"
 (cd "$stage/zip" && unzip -q "$zip")
+zipped=$(cd "$stage/zip" && find . -type f | sort | tr '\n' ' ')
+expected="./Tarnik-$version/README.txt ./Tarnik-$version/Tarnik.exe ./Tarnik-$version/tarnik-cli.exe "
+[ "$zipped" = "$expected" ] || fail "the zip holds '$zipped', not '$expected'"
+readme=$stage/zip/Tarnik-$version/README.txt
+# Written for Windows users: Notepad's line ends, and no developer's tool.
+if grep -nE 'scripts/|\.sh\b|install-deps|cmake|ctest|apt(-get)? |xvfb|wineprefix' "$readme"; then
+  fail "the zip's README names a developer's tool (above)"
+fi
+[ "$(grep -c $'\r$' "$readme")" = "$(wc -l < "$readme")" ] || fail "the zip's README lacks CRLF line ends"
+
 export TARNIK_WINEPREFIX=${TARNIK_WINEPREFIX:-$top/build/package/wineprefix}
+# The prefix's server outlives the run unless ended: end it on every way out.
+trap 'WINEPREFIX=$TARNIK_WINEPREFIX wineserver -k >/dev/null 2>&1 || true; rm -rf "$stage"' EXIT
 "$top/scripts/wine-prefix.sh"
 if starts Tarnik "$top/scripts/wine-run.sh" "$stage/zip/Tarnik-$version/Tarnik.exe"; then
   echo "package check: the zip's Tarnik.exe starts under Wine"
 else
   fail "the zip's Tarnik.exe does not start under Wine"
 fi
+cli_out=$("$top/scripts/wine-run.sh" "$stage/zip/Tarnik-$version/tarnik-cli.exe" locator 50.4375 30.4583333 </dev/null | tr -d '\r') || true
+[ "$cli_out" = KO50FK ] || fail "the zip's tarnik-cli.exe gives '$cli_out' for KO50FK's centre"
+WINEPREFIX=$TARNIK_WINEPREFIX wineserver -k >/dev/null 2>&1 || true
+WINEPREFIX=$TARNIK_WINEPREFIX wineserver -w >/dev/null 2>&1 || true
 [ $status -eq 0 ] && echo "package checks: OK"
 exit $status

@@ -21,7 +21,10 @@ case $kind in
   linux)
     cmake -S . -B build/run-linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
       -DTARNIK_BENCHMARKS=OFF >/dev/null
-    cmake --build build/run-linux --target tarnik
+    # Everything the install step installs (the program, its icons,
+    # tarnik-cli and the manual pages), so that the README's
+    # `cmake --install build/run-linux` works after this.
+    cmake --build build/run-linux
     exec build/run-linux/app/tarnik
     ;;
   windows)

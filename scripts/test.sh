@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and tests both targets: the native
 # Linux build, and the 32-bit Windows build under Wine.
-#   scripts/test.sh            everything
+#   scripts/test.sh            everything (CI): the sources' format too
+#   scripts/test.sh quick      the native build and its tests, for every change
 #   scripts/test.sh linux      the native build only
 #   scripts/test.sh windows    the Windows build only
 #   scripts/test.sh sanitize   the native tests under the sanitizers only
 #   scripts/test.sh fuzz       each fuzz target for a minute only
+#   scripts/test.sh package    the Debian package and the Windows zip, built
+#                              and checked (scripts/package.sh) only
+#   scripts/test.sh unused     the functions no native program links in only
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 top=$(pwd)
 what=${1:-all}
+case $what in
+  all | quick | linux | windows | sanitize | fuzz | unused | package) ;;
+  *) echo "usage: $0 [all|quick|linux|windows|sanitize|fuzz|unused|package]" >&2; exit 2 ;;
+esac
 jobs=$(nproc)
 
-"$top/scripts/install-deps.sh"
+case $what in
+  quick | linux) "$top/scripts/install-deps.sh" native-test ;;
+  *) "$top/scripts/install-deps.sh" ;;
+esac
 
 build_linux() {
   cmake -S . -B build/linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -28,12 +39,28 @@ build_windows() {
 # (TARNIK_TRACE), so that their output says what the window layer saw.
 test_linux() {
   ctest --test-dir build/linux --output-on-failure -j "$jobs" && return 0
-  echo "test.sh: the failed tests again, with TARNIK_TRACE=1"
-  # Only the test executables: the end-to-end drivers keep the program's
-  # standard error in a pipe of their own, which the trace would fill.
-  TARNIK_TRACE=1 ctest --test-dir build/linux --rerun-failed --output-on-failure --timeout 120 \
-    -E '^(e2e_|fltk_native_window|fltk_desktop|cli_gps)' || true
+  rerun_with_trace build/linux
   return 1
+}
+# By name: ctest's --rerun-failed with a filter picks by number, and runs
+# other tests. Only the test executables: the end-to-end drivers keep the
+# program's standard error in a pipe of their own, which the trace would fill.
+rerun_with_trace() {
+  local names=() name
+  while IFS=: read -r _ name; do
+    case $name in
+      e2e_* | fltk_native_window | fltk_desktop | cli_gps*) ;;
+      *) names+=("$name") ;;
+    esac
+  done <"$1/Testing/Temporary/LastTestsFailed.log"
+  if [ ${#names[@]} -eq 0 ]; then
+    echo "test.sh: only end-to-end tests failed; no rerun with the trace"
+    return
+  fi
+  local pattern
+  pattern="^($(IFS='|'; echo "${names[*]}"))\$"
+  echo "test.sh: again with TARNIK_TRACE=1: ${names[*]}"
+  TARNIK_TRACE=1 ctest --test-dir "$1" --output-on-failure --timeout 120 -R "$pattern" || true
 }
 test_windows() {
   export TARNIK_WINEPREFIX="$top/build/windows/wineprefix"
@@ -45,6 +72,10 @@ test_windows() {
 # time; each builds in a directory of its own.
 test_sanitize() { "$top/scripts/sanitize.sh"; }
 test_fuzz() { "$top/scripts/fuzz.sh" -t "${TARNIK_FUZZ_SECONDS:-60}"; }
+# The packages as users get them: lintian clean, their files, both start.
+test_package() { "$top/scripts/package.sh"; }
+# Functions no native program links in (build/gc, kept between runs).
+test_unused() { TARNIK_JOBS=$jobs "$top/scripts/unused-functions.sh"; }
 
 # Each step runs whatever the others gave; the run ends with one line that
 # names what ran, what passed and what failed.
@@ -63,12 +94,16 @@ summary() {
 
 run_tests() {
   case $what in
-    all) step linux test_linux; step windows test_windows
-         step sanitize test_sanitize; step fuzz test_fuzz ;;
-    linux) step linux test_linux ;;
+    all) step format "$top/scripts/check-format.sh"
+         step linux test_linux; step windows test_windows
+         step sanitize test_sanitize; step fuzz test_fuzz; step unused test_unused
+         step package test_package ;;
+    quick | linux) step linux test_linux ;;
     windows) step windows test_windows ;;
     sanitize) step sanitize test_sanitize ;;
     fuzz) step fuzz test_fuzz ;;
+    package) step package test_package ;;
+    unused) step unused test_unused ;;
   esac
   summary
 }
@@ -90,10 +125,9 @@ build_or_stop() {
 }
 case $what in
   all) build_or_stop linux build_linux; build_or_stop windows build_windows ;;
-  linux) build_or_stop linux build_linux ;;
+  quick | linux) build_or_stop linux build_linux ;;
   windows) build_or_stop windows build_windows ;;
-  sanitize|fuzz) ;;
-  *) echo "usage: $0 [all|linux|windows|sanitize|fuzz]" >&2; exit 2 ;;
+  sanitize | fuzz | unused | package) ;;
 esac
 
 run_tests

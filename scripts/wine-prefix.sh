@@ -19,6 +19,15 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   fi
   wineserver --wait
 fi
+# Wine draws the glyphs of frame and scroll buttons with its Marlett font
+# (Debian's fonts-wine), but Debian's Wine reads no font from its own data
+# folder: the font goes into the prefix's Fonts folder, else the buttons show
+# the letters "r", "0", "1", "2". Kept up on every start, for older prefixes.
+marlett=/usr/share/wine/fonts/marlett.ttf
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+if [ -f "$marlett" ] && [ -d "$fonts" ] && ! cmp -s "$marlett" "$fonts/marlett.ttf"; then
+  cp "$marlett" "$fonts/marlett.ttf" 2>/dev/null || true
+fi
 # A managed window that a person looks at: Wine draws its frame itself
 # (Decorated N), so the program's own title bar, icon and system menu are
 # there as on Windows, instead of the window manager's. Set on every start,

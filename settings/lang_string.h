@@ -14,4 +14,3 @@ std::unique_ptr<WCHAR[]> LoadLangString(UINT id, WORD language);
 // to the wide calls as it is (CWnd::SetWindowText, CMenu::AppendMenu).
 CString LangStringToAnsi(const WCHAR* text);
 inline CString LangStringToAnsi(const std::unique_ptr<WCHAR[]>& text) { return LangStringToAnsi(text.get()); }
-

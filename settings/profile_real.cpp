@@ -19,13 +19,12 @@ public:
 
 }  // namespace
 
-CProfileReal::~CProfileReal() {
-  if (!m_strSection.IsEmpty() && !m_strEntry.IsEmpty()) Write();
-}
+CProfileReal::~CProfileReal() { Save(); }
 
 void CProfileReal::SetEntry(LPCSTR section, LPCSTR entry) {
   m_strSection = section;
   m_strEntry = entry;
+  m_dStored.reset();
 }
 
 void CProfileReal::Read(double defaultValue) {
@@ -44,11 +43,28 @@ void CProfileReal::Read(LPCSTR defaultText) {
   const CString text =
       app ? app->GetProfileString(m_strSection, m_strEntry, defaultText) : CString(defaultText);
   m_dValue = std::atof(text);
+  m_dStored = m_dValue;
 }
 
-void CProfileReal::Write() {
-  const CNumericConventions conventions;
+DWORD CProfileReal::Write() {
+  CWinApp* const app = AfxGetApp();
+  if (!app) return ERROR_SUCCESS;
   CString text;
-  text.Format("%g", m_dValue);
-  if (CWinApp* const app = AfxGetApp()) app->WriteProfileString(m_strSection, m_strEntry, text);
+  {
+    const CNumericConventions conventions;
+    text.Format("%g", m_dValue);
+  }
+  ::SetLastError(ERROR_SUCCESS);
+  if (!app->WriteProfileString(m_strSection, m_strEntry, text)) {
+    const DWORD error = ::GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT;
+  }
+  m_dStored = m_dValue;
+  return ERROR_SUCCESS;
 }
+
+bool CProfileReal::IsChanged() const {
+  return !m_strSection.IsEmpty() && !m_strEntry.IsEmpty() && m_dStored != m_dValue;
+}
+
+DWORD CProfileReal::Save() { return IsChanged() ? Write() : ERROR_SUCCESS; }

@@ -34,9 +34,7 @@ void WithDialog(const std::function<void(CTarnikDlg&)>& body) {
 #endif
 }
 
-void Feed(CTarnikDlg& dialog, const std::string& line) {
-  dialog.InterpretLine(CString(line.data(), static_cast<int>(line.size())));
-}
+void Feed(CTarnikDlg& dialog, const std::string& line) { dialog.InterpretLine(std::string_view(line)); }
 
 void SpendFirstLine(CTarnikDlg& dialog) { Feed(dialog, "$GPTXT,first line of the run"); }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,132 @@ TEST(EntryFlows, NumbersBeyondTheIntRangeAreOutOfRange) {
         EXPECT_DOUBLE_EQ(d.m_dTargetLong, 36150);
         EXPECT_DOUBLE_EQ(d.m_dTargetLat, 180075);
       }
+    }
+  });
+}
+
+// Numbers typed as people write them, on either side, with the other side's
+// locator in place: the locator, the stored position and the path each entry
+// gives, and the edits keep what was typed. Each row's six texts are typed in
+// order after a click on East and North (or, for "all empty", after the
+// edits were emptied).
+TEST(EntryFlows, DmsNumbersAsTyped) {
+  const struct {
+    const char* name;
+    const char* texts[6];  // lon deg, min, sec, lat deg, min, sec
+    const char* locator;   // "": none, and no path
+    Position stored;       // for "": the position before the row
+  } cases[] = {
+      {"52.5 degrees", {"10", "0", "0", "52.5", "0", "0"}, "JO52AM", {36000, 189000}},
+      {"52,5 degrees", {"10", "0", "0", "52,5", "0", "0"}, "JO52AM", {36000, 189000}},
+      {"52.25 degrees", {"10", "0", "0", "52.25", "0", "0"}, "JO52AG", {36000, 188100}},
+      {"30.5 minutes", {"10", "30.5", "0", "52", "0", "0"}, "JO52GA", {37830, 187200}},
+      {"15.5 seconds", {"10", "0", "15.5", "52", "0", "0"}, "JO52AA", {36015.5, 187200}},
+      {"12abc", {"12abc", "0", "0", "52", "0", "0"}, "JO62AA", {43200, 187200}},
+      {"-5", {"-5", "0", "0", "52", "0", "0"}, "", {}},
+      {"one empty among filled", {"10", "", "0", "52", "0", "30"}, "JO52AA", {36000, 187230}},
+      {"all six empty", {"", "", "", "", "", ""}, "", {}},
+  };
+  const struct {
+    const char* name;
+    int edits[6];
+    int east, north, locator, otherLocator;
+    const char* otherText;
+    bool mySide;
+  } sides[] = {
+      {"My QTH",
+       {IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC},
+       IDC_MY_EAST,
+       IDC_MY_NORTH,
+       IDC_MY_LOCATOR,
+       IDC_TARGET_LOCATOR,
+       "KO85UR",
+       true},
+      {"Target QTH",
+       {IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN,
+        IDC_TARGET_LAT_SEC},
+       IDC_TARGET_EAST,
+       IDC_TARGET_NORTH,
+       IDC_TARGET_LOCATOR,
+       IDC_MY_LOCATOR,
+       "KO85UR",
+       false},
+  };
+  for (const auto& side : sides) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(side.name) + ", " + c.name);
+      WithDialog([&](CTarnikDlg& d) {
+        Act(d, {{side.otherLocator, side.otherText}});
+        double& lon = side.mySide ? d.m_MyLong.m_dValue : d.m_dTargetLong;
+        double& lat = side.mySide ? d.m_MyLat.m_dValue : d.m_dTargetLat;
+        const bool emptyFirst = *c.locator == '\0' && *c.texts[0] == '\0';
+        if (emptyFirst)
+          for (const int id : side.edits) Act(d, {{id, ""}});
+        const Position before{lon, lat};
+        Act(d, {{side.east}, {side.north}});
+        for (int i = 0; i < 6; ++i) Act(d, {{side.edits[i], c.texts[i]}});
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(Text(*d.GetDlgItem(side.edits[i])), c.texts[i]);
+        EXPECT_EQ(Text(*d.GetDlgItem(side.locator)), c.locator);
+        const Position stored = *c.locator ? c.stored : before;
+        EXPECT_EQ(lon, stored.lon);
+        EXPECT_EQ(lat, stored.lat);
+        if (*c.locator == '\0') {
+          ExpectResultsMatchTheFields(d, false);
+          // The click on an empty side chose the hemisphere and nothing else.
+          if (emptyFirst) {
+            EXPECT_EQ((side.mySide ? d.m_nMyLonHemi : d.m_nTargetLonHemi), 0);
+          }
+          return;
+        }
+        const PathTexts path =
+            ComputePath(d.m_MyLong.m_dValue, d.m_MyLat.m_dValue, d.m_dTargetLong, d.m_dTargetLat);
+        EXPECT_FALSE(path.distance.empty());
+        EXPECT_EQ(Text(d.m_Distance), path.distance);
+        EXPECT_EQ(Text(d.m_Direction), path.direction);
+      });
+    }
+  }
+}
+
+// The first report: every target edit empty, a click on West gave
+// JJ00AA and a path to a place nobody entered.
+TEST(EntryFlows, AHemisphereClickOnAnEmptySideGivesNoPosition) {
+  WithDialog([&](CTarnikDlg& d) {
+    Act(d, {{IDC_MY_LOCATOR, "KO85UR"}, {IDC_TARGET_WEST}, {IDC_TARGET_SOUTH}});
+    EXPECT_EQ(Text(d.m_TargetLocator), "");
+    EXPECT_EQ(d.m_nTargetLonHemi, 1);
+    EXPECT_EQ(d.m_nTargetLatHemi, 1);
+    ExpectResultsMatchTheFields(d, false);
+    // A blank typed into one edit is still an empty side.
+    Act(d, {{IDC_TARGET_LAT_SEC, " "}});
+    EXPECT_EQ(Text(d.m_TargetLocator), "");
+    ExpectResultsMatchTheFields(d, false);
+  });
+}
+
+// Over random pairs through the dialog: the miles are the kilometres shown
+// over 1.609344, in the kilometres' format.
+TEST(EntryFlows, MilesAreTheKilometresInStatuteMiles) {
+  std::mt19937 random(1609344);
+  std::uniform_int_distribution<int> field(0, 17), digit(0, 9), letter(0, 23);
+  const auto randomLocator = [&] {
+    return std::string{static_cast<char>('A' + field(random)),  static_cast<char>('A' + field(random)),
+                       static_cast<char>('0' + digit(random)),  static_cast<char>('0' + digit(random)),
+                       static_cast<char>('A' + letter(random)), static_cast<char>('A' + letter(random))};
+  };
+  WithDialog([&](CTarnikDlg& d) {
+    for (int i = 0; i < 300; ++i) {
+      const std::string my = randomLocator();
+      std::string target = randomLocator();
+      if (i % 3 == 1) target = my.substr(0, 4) + target.substr(4);  // a few km: decimals
+      Act(d, {{IDC_MY_LOCATOR, my.c_str()}, {IDC_TARGET_LOCATOR, target.c_str()}});
+      const double km =
+          ShortPathFigures(d.m_MyLong.m_dValue, d.m_MyLat.m_dValue, d.m_dTargetLong, d.m_dTargetLat)
+              .kilometres;
+      const int decimals = km > 100 ? 0 : km > 10 ? 1 : km > 1 ? 2 : 3;
+      char expected[96];
+      std::snprintf(expected, sizeof expected, "%.*f km (%.*f miles)", decimals, km, decimals, km / 1.609344);
+      ASSERT_EQ(Text(d.m_Distance), expected) << my << " " << target;
     }
   });
 }

@@ -30,7 +30,7 @@ TEST(PortReason, ReaderThatCannotRunIsAReasonAndTheListReturnsToNone) {
                   reinterpret_cast<LPARAM>(d.m_ComPort.GetSafeHwnd()));
     EXPECT_EQ(Text(d.m_FixText), "Reader failed");
     EXPECT_EQ(d.m_ComPort.GetCurSel(), 0);
-    EXPECT_FALSE(d.m_UseGpsTarget.IsWindowEnabled());
+    EXPECT_FALSE(::IsWindowEnabled(d.m_UseGpsTarget.GetSafeHwnd()));
     // The reason stays through the ticks that follow.
     d.SendMessage(WM_TIMER, 1, 0);
     EXPECT_EQ(Text(d.m_FixText), "Reader failed");

@@ -1,5 +1,6 @@
 """tarnik-cli as scripts use it, natively or under Wine (TARNIK_TARGET)."""
 import json
+import random
 import os
 import shutil
 import subprocess
@@ -116,9 +117,9 @@ class LocatorTest(unittest.TestCase):
 class PathTest(unittest.TestCase):
     def test_short_and_long_path(self):
         self.assertEqual(ok(self, "path", "JO50AA", "KO85UR"),
-                         ["short path: 1946 km (1210 miles), 60 Deg", "long path: 38058 km (23673 miles), 240 Deg"])
+                         ["short path: 1946 km (1209 miles), 60 Deg", "long path: 38058 km (23648 miles), 240 Deg"])
         self.assertEqual(ok(self, "path", "JO50AA", "jo50aa"),
-                         ["short path: 0.000 km (0.000 miles)", "long path: 40003 km (24883 miles)"])
+                         ["short path: 0.000 km (0.000 miles)", "long path: 40003 km (24857 miles)"])
         line, = ok(self, "--json", "path", "0,0", "0,1")
         data = json.loads(line)
         self.assertEqual(data["short"]["distance"], "111 km (69 miles)")
@@ -126,6 +127,30 @@ class PathTest(unittest.TestCase):
         self.assertAlmostEqual(data["short"]["km"], 111.12, places=3)
         self.assertAlmostEqual(data["long"]["km"], 40003.2 - 111.12, places=3)
         self.assertEqual(data["long"]["bearing"], 270.0)
+
+    def test_miles_are_the_kilometres_in_statute_miles(self):
+        """Over random pairs, both ways round: the JSON miles are the km over
+        1.609344, and the texts' miles are those km so converted, in the km's format."""
+        rng = random.Random(1609344)
+        for _ in range(25):
+            a = f"{rng.uniform(-89.9, 89.9):.5f},{rng.uniform(-179.9, 179.9):.5f}"
+            near = rng.random() < 0.4
+            b = (f"{float(a.split(',')[0]) + rng.uniform(-0.2, 0.2):.5f},{a.split(',')[1]}" if near else
+                 f"{rng.uniform(-89.9, 89.9):.5f},{rng.uniform(-179.9, 179.9):.5f}")
+            line, = ok(self, "--json", "path", a, b)
+            data = json.loads(line)
+            for way in ("short", "long"):
+                km, miles, text = data[way]["km"], data[way]["miles"], data[way]["distance"]
+                self.assertAlmostEqual(miles, km / 1.609344, delta=0.0011, msg=(a, b, way))
+                number, unit = text.split(" km (")
+                decimals = len(number.split(".")[1]) if "." in number else 0
+                exact = km / 1.609344 * 10 ** decimals
+                # The JSON's km has three decimals: checked wherever that cannot tip the rounding.
+                if abs(exact - int(exact) - 0.5) > 0.01:
+                    self.assertEqual(unit, f"{km / 1.609344:.{decimals}f} miles)", (a, b, way))
+            short, long = ok(self, "path", a, b)
+            self.assertTrue(short.startswith("short path: " + data["short"]["distance"]), short)
+            self.assertTrue(long.startswith("long path: " + data["long"]["distance"]), long)
 
     def test_paths_are_the_dialogs_texts(self):
         """The dialog, driven through tarnik-script, against tarnik-cli."""

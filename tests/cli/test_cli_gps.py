@@ -32,6 +32,9 @@ COM_PORT = 12
 WAIT_S = 60
 TIMED_OUT = object()
 # A fix far from the log's: KO50FK55AA.
+# Depth, water temperature, course and date: sentences with no position.
+WITHOUT_POSITION = b"$INDPT,2.2,0.0*47\r\n$INMTW,17.9,C*1B\r\n$INVTG,77.5,T,93.3,M,5.2,N,9.7,K*5B\r\n" \
+    b"$INZDA,194104,16,09,2006,-05,00*73\r\n"
 ELSEWHERE = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n"
 
 
@@ -131,8 +134,9 @@ class GpsReceiverTest(unittest.TestCase):
 
     def setUp(self):
         self.runs = []
-        # What an earlier run left unread stays out of this one.
-        termios.tcflush(self.receiver.master, termios.TCIOFLUSH)
+        # What an earlier run left unread stays out of this one: the queue to
+        # flush is the program's end (a flush of the master leaves it full).
+        termios.tcflush(self.receiver.slave, termios.TCIFLUSH)
 
     def tearDown(self):
         for run in self.runs:
@@ -206,8 +210,22 @@ class GpsReceiverTest(unittest.TestCase):
 
     def test_no_fix_within_the_timeout_exits_1(self):
         run = self.start("--timeout", "1.5")
-        self.receiver.write(self.log.split(b"$GP")[0])
-        self.assertEqual(run.finish(), (1, [], ["tarnik-cli: no fix within 1.500 s"]))
+        # Whether the program has the port yet or not, none of this is a fix.
+        self.receiver.write(WITHOUT_POSITION)
+        source = "COM%d" % COM_PORT if IS_WINDOWS else self.receiver.path
+        self.assertEqual(run.finish(), (1, [], ["tarnik-cli: no fix from %s within 1.500 s" % source]))
+
+    def test_altitude_and_satellites_only_once_a_sentence_gave_them(self):
+        # RMC carries neither; the GGA after it both.
+        rmc = "$GPRMC,101530.00,A,5026.2500,N,03027.5000,E,0.0,0.0,010125,,,A*5A\r\n"
+        run = self.start("--follow", "--json")
+        first = json.loads(self.send_until_answered(run, "first\r\n" + rmc))
+        self.assertEqual((first["locator"], first["altitude"], first["sats"]), ("KO50FK", None, None))
+        self.receiver.write(ELSEWHERE.encode() + self.log)
+        later = json.loads(run.next_line())
+        self.assertEqual(later["locator"], locator_of(*self.fixes[0], 6))
+        self.assertIsNotNone(later["altitude"])
+        self.assertGreater(later["sats"], 0)
 
     @unittest.skipIf(IS_WINDOWS, "found receivers are the Linux build's")
     def test_port_numbers_and_the_default_are_the_receivers_found(self):
@@ -258,6 +276,25 @@ class GpsdTest(unittest.TestCase):
         self.assertEqual((rc, err), (0, []))
         self.assertEqual(len(out), 1, out)
         self.assertEqual(out[0].split()[-1], expected)
+
+    def test_no_line_claims_what_the_feed_did_not_say(self):
+        """Ten runs, each starting wherever gpsd is in its replay: a line
+        holds altitude and satellites that a GGA of the feed said, or none."""
+        log = MOVING_LOG.read_bytes()
+        said = set()
+        for line in log.decode("latin-1").splitlines():
+            fields = line.split(",")
+            if line[3:6] == "GGA" and len(fields) > 9 and fields[7] and fields[9]:
+                said.add((round(float(fields[9]), 1), int(fields[7])))
+        port = free_port()
+        self.start_gpsd(port, MOVING_LOG)
+        for run in range(10):
+            with self.subTest(run=run):
+                rc, out, err = Run("gps", "--gpsd", "127.0.0.1:%d" % port, "--json", "--timeout", "30").finish()
+                self.assertEqual((rc, err, len(out)), (0, [], 1), out)
+                fix = json.loads(out[0])
+                if fix["altitude"] is not None or fix["sats"] is not None:
+                    self.assertIn((fix["altitude"], fix["sats"]), said)
 
     def test_no_gpsd_answering(self):
         port = free_port()

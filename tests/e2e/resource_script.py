@@ -27,9 +27,16 @@ def _section(language):
     return lines
 
 
+def file_version():
+    """The VERSIONINFO's FILEVERSION as "1.0.1.1"."""
+    found = re.search(r"^\s*FILEVERSION\s+([\d\s,]+)$", RC.read_text(encoding="utf-8"), re.M)
+    return ".".join(part.strip() for part in found.group(1).split(","))
+
+
 def dialog(language, name):
     """(caption, texts): one text per control in template order, None where the
-    control's text is not the script's (edits, lists, icons) or empty."""
+    control's text is not the script's (edits, lists, icons) or empty. The
+    About box's version line shows the script's words and the file version."""
     lines = _section(language)
     start = next(i for i, line in enumerate(lines) if re.match(rf"{name}\s+DIALOG", line))
     caption, texts, body = None, [], False
@@ -46,6 +53,8 @@ def dialog(language, name):
         elif body:
             quoted = _QUOTED.search(line)
             text = _unquote(quoted.group(1)) if quoted and words[0] in _TEXT_KINDS else None
+            if text and "IDC_ABOUT_VERSION" in line:
+                text += " " + file_version()
             texts.append(text or None)
     return caption, texts
 

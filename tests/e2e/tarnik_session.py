@@ -8,6 +8,7 @@ The target comes from the environment, so the same tests run on both builds:
 """
 import os
 import pathlib
+import pwd
 import subprocess
 import tempfile
 import uuid
@@ -25,15 +26,20 @@ RUSSIAN = "ru_RU.UTF-8"
 class Target:
     """Where the program keeps its profile and how it is started."""
 
-    def __init__(self):
+    def __init__(self, wineprefix=WINEPREFIX):
         self.is_windows = TARGET == "windows"
         if self.is_windows:
             self.config_home = None
-            self.profile_path = pathlib.Path(WINEPREFIX) / "drive_c" / "windows" / "Tarnik.INI"
+            self.wineprefix = pathlib.Path(wineprefix)
+            self.profile_path = self.user_folder() / "AppData" / "Roaming" / "Tarnik" / "Tarnik.INI"
         else:
             self._tmp = tempfile.TemporaryDirectory(prefix="tarnik-e2e-")
             self.config_home = pathlib.Path(self._tmp.name)
             self.profile_path = self.config_home / "tarnik.INI"
+
+    def user_folder(self):
+        """Wine's folder of the user who runs it."""
+        return self.wineprefix / "drive_c" / "users" / pwd.getpwuid(os.getuid()).pw_name
 
     def command(self):
         return [WINE_RUN, SCRIPT] if self.is_windows else [SCRIPT]
@@ -42,6 +48,8 @@ class Target:
         env = dict(os.environ)
         env["LANG"] = lang
         env["LC_ALL"] = lang
+        if self.is_windows:
+            env["TARNIK_WINEPREFIX"] = str(self.wineprefix)
         if self.config_home is not None:
             env["XDG_CONFIG_HOME"] = str(self.config_home)
             # No receiver of this machine in the port list: an empty device

@@ -207,7 +207,10 @@ class ReceiverFaultTest(FaultTest):
         self.receiver.write(GGA * 5)
         s.proc.send_signal(signal.SIGKILL)
         s.proc.wait(timeout=30)
-        self.assertEqual(self.target.profile_path.read_bytes(), before)
+        # Whole, with the port written when chosen and My QTH within a tick
+        # of the first fix; nothing else touched.
+        self.assertEqual(self.target.profile_path.read_bytes(),
+                         before.replace(b"Com=0", b"Com=1").replace(b"MyLong=109800", b"MyLong=109650"))
         self.assertEqual(self.leftovers(), [])
 
     def test_a_megabyte_without_a_line_end(self):

@@ -162,10 +162,10 @@ class ReplayTest(GpsTest):
     """Real receivers' logs through the tty, one epoch per tick, each run
     ending with the position that gpsd's decoder gives for the same log.
 
-    The logs run side by side, one port each. Natively each run has a profile
-    of its own; under Wine they share the prefix's, so a run starts from an
-    empty profile and ends with reading it back while no other run starts or
-    ends (a run reads the profile only as it starts, writes it only as it ends)."""
+    Natively the logs run side by side, one port and one profile each. Under
+    Wine they share the prefix's profile, which a run writes while it runs
+    (My QTH every few ticks), so there they run one after the other, each
+    from an empty profile."""
     ports = (1, 2, 3, 4, 5, 6, 7, 9)
     profile_lock = threading.Lock()
     # After a log's last fix: the fix turns stale at the fifth tick without one.
@@ -210,7 +210,8 @@ class ReplayTest(GpsTest):
             problems.append(f"{since_fix} ticks after the last fix: {fix_line!r}")
         with self.profile_lock:
             rc, _ = s.close()
-            stored = tuple(float(target.profile_value("GPS", key)) for key in ("MyLong", "MyLat"))
+            # A log without a fix leaves My QTH at 0, which is then not written.
+            stored = tuple(float(target.profile_value("GPS", key) or 0) for key in ("MyLong", "MyLat"))
         self.assertEqual(rc, 0)
         return stored, problems
 
@@ -229,7 +230,7 @@ class ReplayTest(GpsTest):
             finally:
                 free.put(port)
 
-        with concurrent.futures.ThreadPoolExecutor(free.qsize()) as pool:
+        with concurrent.futures.ThreadPoolExecutor(1 if self.target.is_windows else free.qsize()) as pool:
             results = dict(zip(logs, pool.map(run, logs)))
         for log, (stored, problems) in results.items():
             with self.subTest(log=log.name):

@@ -60,15 +60,14 @@ class StartTest(DialogTest):
         if not self.target.is_windows:
             self.assertEqual(s.ask("profile"), str(self.target.profile_path))
         self.close(s)
-        self.assertEqual(self.target.read_profile(), [
-            ("Interface", "Language", "0"), ("GPS", "Com", "0"),
-            ("GPS", "MyLat", "0"), ("GPS", "MyLong", "0")])
+        # Nothing was changed, so nothing is written.
+        self.assertIsNone(self.target.read_profile())
 
     def test_russian_template_and_port_list(self):
         s = self.start("[Interface]\nLanguage=1\n", RUSSIAN)
         self.assertEqual(s.ask("items 1015"), "|".join(["-", *self.port_items()]))
-        self.assertEqual(s.ask("text 1005"), "Вост.")
-        self.assertEqual(s.ask("text 1017"), "Use GPS target")
+        self.assertEqual(s.ask("text 1005"), "В&ост.")
+        self.assertEqual(s.ask("text 1017"), "&Цель из GPS")
         self.close(s)
 
     def test_unknown_commands_and_ids_are_reported(self):
@@ -146,7 +145,7 @@ class EntryTest(DialogTest):
         self.assertEqual(s.texts(*RESULTS), ["", ""])
         s.run("type 1002 JO50AA")
         s.run("type 1028 KO85UR")
-        self.assertEqual(s.texts(*RESULTS), ["1946 km (1210 miles)", "60 Deg"])
+        self.assertEqual(s.texts(*RESULTS), ["1946 km (1209 miles)", "60 Deg"])
         self.assertEqual(s.texts(*TARGET_DMS), ["37", "42", "30", "55", "43", "45"])
         # Text that is not a locator in the target locator edit is not enough.
         s.run("type 1028 K", "type 1000 11")
@@ -189,7 +188,7 @@ class EntryTest(DialogTest):
                     self.assertEqual(s.ask(f"text {locator}"), "")
                     self.assertEqual(s.texts(*RESULTS), ["", ""])
         s.run("type 1028 JO50AA", "type 1002 KO50FK")
-        self.assertEqual(s.texts(*RESULTS), ["1447 km (900 miles)", "276 Deg"])
+        self.assertEqual(s.texts(*RESULTS), ["1447 km (899 miles)", "276 Deg"])
         self.close(s)
         self.assertEqual(self.target.profile_value("GPS", "MyLong"), "109650")
 
@@ -211,10 +210,11 @@ class EntryTest(DialogTest):
 class MenuTest(DialogTest):
     def test_toggle_and_about_box_keep_the_language_of_the_start(self):
         s = self.start()
-        self.assertEqual(s.run("menu"), ["separator", "32\tRussian\t0", "separator", "16\t&About Tarnik...\t0"])
+        self.assertEqual(s.run("menu"), ["separator", "32\tRussian\t0", "separator", "48\tSend grid to WSJT-X\t0",
+                                         "separator", "16\t&About Tarnik...\t0"])
         s.run("syscmd 32")
         self.assertEqual(s.run("menu")[1], "32\tRussian\t1")
-        self.assertEqual(s.ask("text 1005"), "East")
+        self.assertEqual(s.ask("text 1005"), "E&ast")
         # Said once, in the language chosen, where the UTC time stands (the
         # driver reads texts in the ANSI code page: no Cyrillic in an English
         # one on Windows).
@@ -227,8 +227,12 @@ class MenuTest(DialogTest):
         self.close(s)
         self.assertEqual(self.target.profile_value("Interface", "Language"), "1")
         s = self.start(lang=RUSSIAN)
-        self.assertEqual(s.run("menu"), ["separator", "32\tРусский\t1", "separator", "16\tО программе Tarnik...\t0"])
+        self.assertEqual(s.run("menu"), ["separator", "32\tРусский\t1", "separator",
+                                         "48\tПередавать локатор в WSJT-X\t0", "separator",
+                                         "16\tО программе Tarnik...\t0"])
         self.assertEqual(s.run("syscmd 16"), ["about О программе"])
+        # The system's Close too, in the dialog's language.
+        self.assertIn("61536\t&Закрыть\tAlt+F4\t0", s.run("menu all"))
         self.close(s)
 
     def test_language_five_toggles_to_zero_then_one(self):
@@ -278,6 +282,7 @@ class ResourceTextTest(DialogTest):
                 table = resource_script.strings(section)
                 self.assertEqual(s.run("menu"), [
                     "separator", f"32\t{table['IDS_RUSSIAN']}\t{flag}",
+                    "separator", f"48\t{table['IDS_WSJTX']}\t0",
                     "separator", f"16\t{table['IDS_ABOUTBOX']}\t0"])
                 self.close(s)
 

@@ -8,7 +8,7 @@ import subprocess
 import unittest
 
 from desktop import PrivateDesktop, wait_for_popup
-from tarnik_session import REPO, TARGET, WINE_RUN
+from tarnik_session import REPO, TARGET, WINE_RUN, Target
 
 PROGRAM = REPO / "build" / "windows" / "app" / "Tarnik.exe"
 # A managed prefix of its own, made on first use, as run.sh's is.
@@ -27,7 +27,7 @@ class WineDesktopTest(unittest.TestCase):
         self.addCleanup(desktop.close)
         self.env = dict(os.environ, TARNIK_WINEPREFIX=str(PREFIX), TARNIK_WINE_MANAGED="1", LANG="C.UTF-8",
                         LC_ALL="C.UTF-8")
-        self.profile = PREFIX / "drive_c" / "windows" / "Tarnik.INI"
+        self.profile = Target(PREFIX).profile_path
         self.profile.unlink(missing_ok=True)
 
     def start(self):
@@ -46,9 +46,9 @@ class WineDesktopTest(unittest.TestCase):
         xdotool("windowactivate", "--sync", xid)
         xdotool("mousemove", "--window", xid, "9", "10", "click", "1")
         wait_for_popup()
-        # From the top, Up wraps to the last entry, "About Tarnik...", and
-        # once more to "Russian".
-        xdotool("key", "--delay", "100", "Up", "Up", "Return")
+        # From the top, Up wraps to the last entry, "About Tarnik...", then
+        # "Send grid to WSJT-X", then "Russian".
+        xdotool("key", "--delay", "100", "Up", "Up", "Up", "Return")
         # Closed as the window manager's close button does.
         xdotool("key", "Escape")
         self.assertEqual(process.wait(timeout=60), 0)

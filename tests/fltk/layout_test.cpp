@@ -13,6 +13,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -22,9 +23,18 @@ namespace {
 
 constexpr int kButtonClass = 0x80, kEditClass = 0x81, kStaticClass = 0x82, kComboClass = 0x85;
 constexpr int kIconSize = 32;
-constexpr int kCheckBoxAndGap = 17;   // the box of a check box or radio button and the gap to its text
-constexpr int kComboButton = 16 + 4;  // the drop-down button and the field's edge
+// Pixels of a 96 dpi screen, which the view scales by the screen's dpi.
+constexpr int kCheckBoxAndGap = 17;  // the box of a check box or radio button and the gap to its text
+constexpr int kComboButton = 16;     // the drop-down button
+constexpr int kComboEdge = 4;        // the field's edge around it
 constexpr int kGroupCaptionMargin = 8;
+// TARNIK_EXPECT_DPI names the Xft.dpi the test's display was given.
+constexpr double kBaseDpi = 96.0;
+constexpr int kFontPixelsAt96 = 11;
+
+int Scaled(int pixels) {
+  return static_cast<int>(std::lround(pixels * tarnik::fltk_view::DialogFont().dpi / kBaseDpi));
+}
 
 struct Case {
   int dialogId;
@@ -67,9 +77,9 @@ int RoomForText(const TemplateItem& item, int width) {
   const std::uint32_t type = item.style & 0x0F;
   switch (item.classOrdinal) {
     case kButtonClass:
-      if (type == BS_GROUPBOX) return width - 2 * kGroupCaptionMargin;
+      if (type == BS_GROUPBOX) return width - 2 * Scaled(kGroupCaptionMargin);
       if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return width - 6;
-      return width - kCheckBoxAndGap;
+      return width - Scaled(kCheckBoxAndGap);
     case kStaticClass:
       return (item.style & SS_TYPEMASK) == SS_ICON ? -1 : width;
     default:
@@ -90,6 +100,12 @@ protected:
 
   void SetUp() override {
     if (!s_view) GTEST_SKIP() << "no display for the window tests: " << s_error;
+    // The screen's resolution reached the font, or the run shows nothing.
+    const double dpi = std::getenv("TARNIK_EXPECT_DPI") ? std::atof(std::getenv("TARNIK_EXPECT_DPI")) : 0;
+    if (dpi > 0) {
+      ASSERT_EQ(tarnik::fltk_view::DialogFont().dpi, dpi);
+      ASSERT_EQ(tarnik::fltk_view::DialogFont().pixelSize, std::lround(kFontPixelsAt96 * dpi / kBaseDpi));
+    }
   }
 
   static std::unique_ptr<tarnik::fltk_view::CFltkView> s_view;
@@ -114,6 +130,9 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
   ASSERT_NE(hwnd, nullptr);
   ShowWindow(hwnd, SW_SHOWNORMAL);
   tarnik::fltk_view::RefreshFltkView();
+  PosixWindowInfo dialogInfo;
+  ASSERT_TRUE(PosixDescribeWindow(hwnd, &dialogInfo));
+  EXPECT_EQ(dialogInfo.language, c.language);  // which the view's menus speak
 
   const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
   const SIZE units = font.baseUnits;
@@ -127,6 +146,9 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
 
   const std::vector<HWND> children = PosixChildWindows(hwnd);
   ASSERT_EQ(children.size(), dialog.items.size());
+  std::vector<RECT> groups, others;
+  RECT fixLine = {};
+  bool hasFixLine = false;
   for (std::size_t i = 0; i < children.size(); ++i) {
     const TemplateItem& item = dialog.items[i];
     PosixWindowInfo info;
@@ -151,6 +173,13 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
     }
 
     if (!info.visible) continue;
+    const bool group = item.classOrdinal == kButtonClass && (item.style & 0x0F) == BS_GROUPBOX;
+    if (info.id == 1016) {
+      fixLine = box;
+      hasFixLine = true;
+    } else {
+      (group ? groups : others).push_back(box);
+    }
     const bool noPrefix = item.classOrdinal == kStaticClass && (item.style & SS_NOPREFIX);
     const int room = RoomForText(item, width);
     const std::string shown = WithoutAccessMarks(info.text, noPrefix);
@@ -159,10 +188,22 @@ TEST_P(LayoutTest, ControlsSitWhereTheTemplatePutsThemAndTheirTextsFit) {
               << room << " x " << height;
     if (item.classOrdinal == kComboClass)
       for (const std::string& entry : info.items)
-        if (Width(entry) > width - kComboButton - 4)
+        if (Width(entry) > width - Scaled(kComboButton) - kComboEdge - 4)
           misfits << "\n  list item \"" << entry << "\" needs " << Width(entry) << " px";
     if (item.classOrdinal == kEditClass && height < fl_height() + 4)
       misfits << "\n  edit " << info.id << " is lower than its text";
+  }
+  if (hasFixLine) {
+    // The fix line inside a group's frame line, clear of every other control.
+    const int frame = Scaled(2);
+    EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [&](const RECT& g) {
+      return fixLine.left >= g.left + frame && fixLine.right <= g.right - frame && fixLine.top >= g.top &&
+             fixLine.bottom <= g.bottom - frame;
+    }));
+    for (const RECT& other : others)
+      EXPECT_TRUE(other.right <= fixLine.left || other.left >= fixLine.right || other.bottom <= fixLine.top ||
+                  other.top >= fixLine.bottom)
+          << "a control at " << other.left << ", " << other.top << " overlaps the fix line";
   }
   EXPECT_EQ(misfits.str(), "") << "texts that do not fit in " << font.face << " " << font.pixelSize << " px:";
   DestroyWindow(hwnd);
@@ -199,9 +240,16 @@ protected:
   }
 };
 
-// The time, and the notice after a switch of language in either language.
+// The time, the notice after a switch of language in either language, and
+// why the settings were not saved (an error's number after the last).
 TEST_P(StatusLineTest, UtcLineTextsFitOnOneLine) {
-  ExpectEachFits(1019, {"UTC: 23:59:59", "From the next start", "Со следующего запуска"});
+  std::vector<std::string> texts = {"UTC: 23:59:59", "From the next start", "Со следующего запуска"};
+  for (UINT id = IDS_SAVE_NO_ACCESS; id <= IDS_SAVE_ERROR; ++id) {
+    const CString text = LangStringToAnsi(LoadLangString(id, GetParam().language));
+    ASSERT_FALSE(text.IsEmpty()) << id;
+    texts.emplace_back(std::string(text.GetString()) + (id == IDS_SAVE_ERROR ? "1392" : ""));
+  }
+  ExpectEachFits(1019, texts);
 }
 
 // The fix line's longest texts: five-digit and negative altitudes with
@@ -214,6 +262,56 @@ TEST_P(StatusLineTest, FixLineTextsFitOnOneLine) {
     texts.emplace_back(text.GetString());
   }
   ExpectEachFits(1016, texts);
+}
+
+// Linux labels of the port list: the closed field shows what fits of each,
+// the open list each whole.
+TEST_P(StatusLineTest, PortListShortensLongLabelsAndOpensAsWideAsTheLongest) {
+  const Case& c = GetParam();
+  const HMODULE module = GetModuleHandleA(nullptr);
+  const HRSRC resource = FindResourceExA(module, RT_DIALOG, MAKEINTRESOURCEA(c.dialogId), c.language);
+  ASSERT_NE(resource, nullptr);
+  const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+  const HWND hwnd = PosixCreateDialogIndirectParam(module, reinterpret_cast<LPCDLGTEMPLATEA>(bytes),
+                                                   SizeofResource(module, resource), nullptr, AcceptInit, 0);
+  ASSERT_NE(hwnd, nullptr);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  const HWND ports = GetDlgItem(hwnd, 1015);
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const struct {
+    const char* item;
+    std::string shown;  // what the field shows; a prefix when it ends in the ellipsis
+  } kLabels[] = {
+      {"Com1 gpsd", "Com1 gpsd"},
+      {"Com2 u-blox AG u-blox 7 (ttyACM0)", "Com2 ttyACM0" + ellipsis},
+      {"Com3 /home/someone/receivers/the-pty-of-a-test", "Com3 /h"},
+  };
+  for (const auto& label : kLabels)
+    SendMessageA(ports, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(label.item));
+  const tarnik::fltk_view::FltkViewFont font = tarnik::fltk_view::DialogFont();
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(kLabels[index].item);
+    SendMessageA(ports, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    tarnik::fltk_view::RefreshFltkView();
+    RECT box;
+    ASSERT_TRUE(tarnik::fltk_view::ControlBox(ports, &box));
+    const std::string shown = tarnik::fltk_view::ShownText(ports);
+    fl_font(font.flFont, font.pixelSize);
+    EXPECT_LE(Width(shown), box.right - box.left - Scaled(kComboButton) - kComboEdge - 4) << shown;
+    EXPECT_EQ(shown.compare(0, kLabels[index].shown.size(), kLabels[index].shown), 0) << shown;
+    if (shown != kLabels[index].item) {
+      EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+    }
+  }
+  SendMessageA(ports, CB_SHOWDROPDOWN, TRUE, 0);
+  tarnik::fltk_view::RefreshFltkView();
+  RECT list;
+  ASSERT_TRUE(tarnik::fltk_view::DropListBox(ports, &list));
+  fl_font(font.flFont, font.pixelSize);
+  for (const auto& label : kLabels) EXPECT_GE(list.right - list.left, Width(label.item) + 2) << label.item;
+  SendMessageA(ports, CB_SHOWDROPDOWN, FALSE, 0);
+  DestroyWindow(hwnd);
+  tarnik::fltk_view::RefreshFltkView();
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, LayoutTest, ::testing::ValuesIn(kCases),

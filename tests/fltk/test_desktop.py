@@ -3,22 +3,28 @@ display of the test's own: the keys and the click that open the program's
 own system menu, and pasting through the X clipboard."""
 import os
 import shutil
+import subprocess
 import sys
 import unittest
 
 from native_window import PROGRAM, NativeTarnik, xdotool
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from desktop import PrivateDesktop, set_clipboard, wait_for_popup  # noqa: E402
+from desktop import PrivateDesktop, set_clipboard, visible_popups, wait_for_clipboard, wait_for_popup  # noqa: E402
 
+# The target locator, its DMS edits and the results.
+TARGET_RESULTS = [1028, 1025, 1026, 1027, 1029, 1030, 1031, 1003, 1004]
 NOTICE = {"1": "Со следующего запуска", "0": "From the next start"}
 
 
 @unittest.skipUnless(PROGRAM and shutil.which("openbox") and shutil.which("Xvfb"), "needs openbox and Xvfb")
 class DesktopTest(unittest.TestCase):
     def setUp(self):
-        desktop = PrivateDesktop()
-        self.addCleanup(desktop.close)
+        self.desktop = PrivateDesktop()
+        self.addCleanup(self.desktop.close)
+        # Б on a key of its own for good: else xdotool maps a spare key to it for one press and back at
+        # once, and a busy client that reads the press after that finds no character on the key.
+        subprocess.run(["xmodmap", "-e", "keycode any = Cyrillic_BE"], check=True)
 
     def start(self):
         program = NativeTarnik()
@@ -44,6 +50,8 @@ class DesktopTest(unittest.TestCase):
         ways = {"shift+F10": lambda t: t.key("shift+F10"), "Menu": lambda t: t.key("Menu"),
                 "right click": right_click}
         t = self.start()
+        # On an edit the keys open the edit's menu; on the port list, the window's.
+        t.tab_to(1015)
         flag = "0"
         for name, open_menu in ways.items():
             with self.subTest(way=name):
@@ -58,8 +66,7 @@ class DesktopTest(unittest.TestCase):
         for text in ("Б50ББ", "ko 50 fk", "  JO50AA"):
             with self.subTest(text=text):
                 t.key("ctrl+a", "BackSpace")
-                # One character at a time: xdotool types a character outside the
-                # keyboard map by remapping a key, which a busy client may read late.
+                # One character at a time, each seen before the next.
                 for typed in range(1, len(text) + 1):
                     t.type(text[typed - 1])
                     t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == text[:typed],
@@ -71,6 +78,93 @@ class DesktopTest(unittest.TestCase):
                 t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == text, "the pasted text")
         t.key("Escape")
         self.assertEqual(t.wait_for_exit(), 0)
+
+    def test_edit_menu_copies_to_the_clipboard_and_pastes_as_typing(self):
+        def menu_on(t, control_id, key):
+            """A right click on a control, then the menu entry with that access key."""
+            before = visible_popups()
+            box = t.control(control_id)["box"]
+            xdotool("mousemove", "--window", str(t.main["xid"]), str(box[0] + box[2] // 2),
+                    str(box[1] + box[3] // 2))
+            xdotool("click", "3")
+            popup = wait_for_popup(besides=before)
+            t.key(key)
+            t.wait_for(lambda s: popup not in visible_popups(), "the menu closed")
+
+        t = self.start()
+        t.type("JO50AA")
+        t.tab_to(1028)
+        t.type("KO85UR")
+        typed = t.wait_for(lambda s: s.window("Tarnik")["controls"][1003]["text"], "the results")
+        distance = typed.window("Tarnik")["controls"][1003]["text"]
+        by_typing = t.texts(*TARGET_RESULTS)
+
+        # The read-only Distance field: Select All, then Copy, from its menu.
+        menu_on(t, 1003, "a")
+        t.wait_for_focus(1003)
+        menu_on(t, 1003, "c")
+        wait_for_clipboard(distance)
+
+        # Select All and Delete empty the locator, Paste gives what typing gave.
+        menu_on(t, 1028, "a")
+        t.wait_for_focus(1028)
+        menu_on(t, 1028, "d")
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][1003]["text"] == "", "the results emptied")
+        self.assertEqual(t.texts(1028), [""])
+        set_clipboard("KO85UR")
+        menu_on(t, 1028, "p")
+        t.wait_for(lambda s: [s.window("Tarnik")["controls"][i]["text"] for i in TARGET_RESULTS] == by_typing,
+                   "the pasted locator's results")
+
+        # By keyboard: Shift+F10 on the edit, then Undo takes the paste back.
+        before = visible_popups()
+        t.key("shift+F10")
+        wait_for_popup(besides=before)
+        t.key("u")
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][1028]["text"] == "", "the paste undone")
+        t.key("Escape")
+        self.assertEqual(t.wait_for_exit(), 0)
+
+    def test_a_lost_display_keeps_my_qth(self):
+        """The first change of My QTH is written at the next tick, a second
+        one within seconds waits; the display going away writes it."""
+        t = self.start()
+        t.type("JO50AA")
+        t.wait_for(lambda s: t.profile_path.exists() and t.profile().get(("GPS", "MyLong")) == "36150",
+                   "the first My QTH in the profile")
+        t.key("ctrl+a", "BackSpace")
+        t.type("KO50FK")
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == "KO50FK", "the second locator")
+        self.desktop.server.terminate()
+        self.assertEqual(t.wait_for_exit(timeout=30), 1)
+        self.assertEqual((t.profile()[("GPS", "MyLong")], t.profile()[("GPS", "MyLat")]), ("109650", "181575"))
+
+
+@unittest.skipUnless(PROGRAM and shutil.which("openbox") and shutil.which("xrdb"), "needs openbox and xrdb")
+class ScreenResolutionTest(unittest.TestCase):
+    def test_the_window_follows_xft_dpi(self):
+        """As a GTK or Qt program does: twice the resolution, twice the
+        window and its text, every control in proportion."""
+        boxes = {}
+        for dpi in (None, 192):
+            desktop = PrivateDesktop(resources=f"Xft.dpi: {dpi}\n" if dpi else None)
+            try:
+                t = NativeTarnik()
+                try:
+                    window = t.main
+                    controls = t.screen().window("Tarnik")["controls"]
+                    boxes[dpi] = (window, {i: c["box"] for i, c in controls.items()})
+                finally:
+                    t.close()
+            finally:
+                desktop.close()
+        (low, low_controls), (high, high_controls) = boxes[None], boxes[192]
+        self.assertEqual((low["dpi"], low["px"], high["dpi"], high["px"]), (96, 11, 192, 22))
+        for side in (2, 3):
+            self.assertAlmostEqual(high["box"][side] / low["box"][side], 2.0, delta=0.2)
+        for control_id in (1002, 1003, 1015, 1016, 1019):
+            with self.subTest(control=control_id):
+                self.assertAlmostEqual(high_controls[control_id][2] / low_controls[control_id][2], 2.0, delta=0.25)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """The desktop icons built from the icon resource are valid PNG files of the
-right size, transparent outside the picture."""
+right size, transparent outside the picture, with smoothed edges."""
 import os
+import re
 import struct
 import unittest
 import zlib
@@ -26,14 +27,17 @@ def read_png(path):
 
 class IconPngTest(unittest.TestCase):
     def test_icons(self):
-        for size, path in zip((16, 32), os.environ["TARNIK_ICONS"].split(";")):
+        paths = os.environ["TARNIK_ICONS"].split(";")
+        sizes = [int(re.search(r"tarnik-(\d+)\.png$", path).group(1)) for path in paths]
+        self.assertEqual(sizes, [16, 22, 24, 32, 48, 64, 128, 256])
+        for size, path in zip(sizes, paths):
             with self.subTest(size=size):
                 width, height, rows = read_png(path)
                 self.assertEqual((width, height), (size, size))
                 alpha = [row[x * 4 + 3] for row in rows for x in range(width)]
                 self.assertEqual(alpha[0], 0)  # the corner above the arc is transparent
                 self.assertEqual(alpha[(size - 1) * size + size // 2], 255)  # the globe is opaque
-
+                self.assertTrue(any(0 < a < 255 for a in alpha), "no partly transparent edge")
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,5 @@
 // Locators of 4 to 10 characters held against Hamlib's, both ways.
-#include "locator/extended_locator.h"
+#include "locator/locator.h"
 
 #include <hamlib/rig.h>
 #include <hamlib/rotator.h>
@@ -25,13 +25,13 @@ std::string HamlibLocator(double latDegrees, double lonDegrees, int characters) 
 void ExpectSameLocators(double latDegrees, double lonDegrees) {
   for (int characters = 4; characters <= 10; characters += 2) {
     SCOPED_TRACE(testing::Message() << latDegrees << ", " << lonDegrees << " in " << characters);
-    const std::string ours = MakeExtendedLocator(Position{lonDegrees * 3600, latDegrees * 3600}, characters);
+    const std::string ours = MakeLocator(Position{lonDegrees * 3600, latDegrees * 3600}, characters);
     ASSERT_EQ(ours, HamlibLocator(latDegrees, lonDegrees, characters));
 
     double lon = 0;
     double lat = 0;
     ASSERT_EQ(locator2longlat(&lon, &lat, ours.c_str()), RIG_OK);
-    const auto centre = ExtendedLocatorCentre(ours);
+    const auto centre = ParseLocator(ours);
     ASSERT_TRUE(centre);
     // Hamlib works in degrees; a hundredth of the smallest cell is far below any cell.
     EXPECT_NEAR(centre->lon / 3600, lon, 1e-8);
@@ -49,7 +49,7 @@ bool NearEdge(double degrees, double cellDegrees) {
 }
 
 TEST(HamlibOracle, SeededRandomPositions) {
-  const Position smallest = LocatorCellSize(kLongestLocator);
+  const Position smallest{1.25, 0.625};  // arc-seconds, the cell of ten characters
   std::mt19937_64 random(20261223);
   std::uniform_real_distribution<double> lon(-180, 180);
   std::uniform_real_distribution<double> lat(-90, 90);
@@ -82,7 +82,7 @@ TEST(HamlibOracle, LastCellOfEachPairBothWays) {
     double lon = 0;
     double lat = 0;
     ASSERT_EQ(locator2longlat(&lon, &lat, locator), RIG_OK);
-    const auto centre = ExtendedLocatorCentre(locator);
+    const auto centre = ParseLocator(locator);
     ASSERT_TRUE(centre);
     EXPECT_NEAR(centre->lon / 3600, lon, 1e-8);
     EXPECT_NEAR(centre->lat / 3600, lat, 1e-8);

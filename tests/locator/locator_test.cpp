@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -35,6 +36,51 @@ TEST(MakeLocator, GivesLocatorAndPosition) {
         c.locator);
     EXPECT_EQ(position.lon, c.position.lon);
     EXPECT_EQ(position.lat, c.position.lat);
+    // Whole numbers through the reading that takes fractions give the same.
+    Position fromReals{-9, -9};
+    EXPECT_EQ(MakeLocator(DmsNumbers{1.0 * c.lonDeg, 1.0 * c.lonMin, 1.0 * c.lonSec}, c.east,
+                          DmsNumbers{1.0 * c.latDeg, 1.0 * c.latMin, 1.0 * c.latSec}, c.north, fromReals),
+              c.locator);
+    EXPECT_EQ(fromReals.lon, c.position.lon);
+    EXPECT_EQ(fromReals.lat, c.position.lat);
+  }
+}
+
+// Fractions are taken in every field, exactly where the double holds them.
+TEST(MakeLocator, TakesFractions) {
+  const struct {
+    DmsNumbers lon;
+    bool east;
+    DmsNumbers lat;
+    bool north;
+    const char* locator;  // empty: refused
+    Position position;
+  } cases[] = {
+      {{10, 0, 0}, true, {52.5, 0, 0}, true, "JO52AM", {36000, 189000}},
+      {{10, 0, 0}, true, {52.25, 0, 0}, true, "JO52AG", {36000, 188100}},
+      {{10, 30.5, 0}, true, {52, 0, 0}, true, "JO52GA", {37830, 187200}},
+      {{10, 0, 15.5}, false, {52, 0, 0.25}, false, "ID47XX", {-36015.5, -187200.25}},
+      {{0, 0, 0.3}, false, {0, 0, 0.3}, false, "II99XX", {-0.3, -0.3}},
+      {{0, 0, 0.3}, true, {0, 0, 0.3}, true, "JJ00AA", {0.3, 0.3}},
+      {{0, 4, 59.99}, true, {0, 2, 29.99}, true, "JJ00AA", {299.99, 149.99}},
+      {{0, 5, 0}, true, {0, 2.5, 0}, true, "JJ00BB", {300, 150}},
+      {{179, 59, 59.999}, true, {89, 59, 59.999}, true, "RR99XX", {647999.999, 323999.999}},
+      {{179.5, 29, 59}, false, {89.5, 29, 59}, false, "AA00AA", {-647999, -323999}},
+      {{179.5, 30, 0}, true, {0, 0, 0}, true, "", {}},
+      {{179.99, 1, 0}, true, {0, 0, 0}, true, "", {}},
+      {{0, 0, 0}, true, {89.9, 6, 0}, true, "", {}},
+      {{0, 0, 59.9999}, true, {0, 0, 60}, true, "", {}},
+      {{0, 59.5, 0}, true, {0, 0, -0.5}, true, "", {}},
+      {{std::nan(""), 0, 0}, true, {0, 0, 0}, true, "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lon.degrees << ' ' << c.lon.minutes << ' ' << c.lon.seconds << ' '
+                                    << c.lat.degrees << ' ' << c.lat.minutes << ' ' << c.lat.seconds);
+    Position position{-9, -9};
+    EXPECT_EQ(MakeLocator(c.lon, c.east, c.lat, c.north, position), c.locator);
+    const Position expected = *c.locator ? c.position : Position{-9, -9};
+    EXPECT_DOUBLE_EQ(position.lon, expected.lon);
+    EXPECT_DOUBLE_EQ(position.lat, expected.lat);
   }
 }
 
@@ -56,6 +102,9 @@ TEST(MakeLocator, RefusesNumbersOutOfRangeAndKeepsPosition) {
                                     << ' ' << e.latMin << ' ' << e.latSec);
     Position position{-9, -9};
     EXPECT_EQ(MakeLocator(e.lonDeg, e.lonMin, e.lonSec, true, e.latDeg, e.latMin, e.latSec, true, position),
+              "");
+    EXPECT_EQ(MakeLocator(DmsNumbers{1.0 * e.lonDeg, 1.0 * e.lonMin, 1.0 * e.lonSec}, true,
+                          DmsNumbers{1.0 * e.latDeg, 1.0 * e.latMin, 1.0 * e.latSec}, true, position),
               "");
     EXPECT_EQ(position.lon, -9);
     EXPECT_EQ(position.lat, -9);

@@ -1,4 +1,4 @@
-#include "locator/extended_locator.h"
+#include "locator/locator.h"
 #include "locator/long_path.h"
 #include "locator/path.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-Position At(const char* locator) { return *ExtendedLocatorCentre(locator); }
+Position At(const char* locator) { return *ParseLocator(locator); }
 
 std::string Rounded(const char* format, double value) {
   char text[64];
@@ -27,13 +27,13 @@ TEST(LongPath, KnownPaths) {
     const char* direction;
   };
   const Case cases[] = {
-      {At("JO50AA"), At("KO85UR"), "38058 km (23673 miles)", "240 Deg"},
-      {At("KO85UR"), At("JO50AA"), "38058 km (23673 miles)", "83 Deg"},
-      {Position{0, 0}, Position{3600, 0}, "39892 km (24814 miles)", "270 Deg"},
+      {At("JO50AA"), At("KO85UR"), "38058 km (23648 miles)", "240 Deg"},
+      {At("KO85UR"), At("JO50AA"), "38058 km (23648 miles)", "83 Deg"},
+      {Position{0, 0}, Position{3600, 0}, "39892 km (24788 miles)", "270 Deg"},
       // The same place: the whole circle, any way round.
-      {At("JO50AA"), At("JO50AA"), "40003 km (24883 miles)", ""},
+      {At("JO50AA"), At("JO50AA"), "40003 km (24857 miles)", ""},
       // Antipodes: half the circle, any way round.
-      {Position{0, 0}, Position{648000, 0}, "20002 km (12442 miles)", ""},
+      {Position{0, 0}, Position{648000, 0}, "20002 km (12428 miles)", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);
@@ -65,7 +65,7 @@ TEST(LongPath, FiguresMatchTheDialogsTextsAndCompleteTheCircle) {
       ASSERT_EQ(texts.direction, Rounded("%.0f Deg", shortPath.bearing));
     }
     ASSERT_NEAR(shortPath.kilometres + longPath.kilometres, 40003.2, 1e-6);
-    ASSERT_NEAR(shortPath.miles + longPath.miles, 24883.2, 1e-6);
+    ASSERT_NEAR(shortPath.miles + longPath.miles, 40003.2 / 1.609344, 1e-6);
     ASSERT_NEAR(std::fmod(longPath.bearing - shortPath.bearing + 360, 360), 180, 1e-9);
   }
 }

@@ -5,6 +5,9 @@
 
 namespace {
 LRESULT Checked(const CWnd& dialog, int id) { return ::SendMessageA(Item(dialog, id), BM_GETCHECK, 0, 0); }
+bool TabStop(const CWnd& dialog, int id) {
+  return (::GetWindowLongA(Item(dialog, id), GWL_STYLE) & WS_TABSTOP) != 0;
+}
 }  // namespace
 
 TEST(DataExchangeTest, RadioGroupGivesTheCheckedIndexOrMinusOne) {
@@ -27,10 +30,17 @@ TEST(DataExchangeTest, RadioGroupGivesTheCheckedIndexOrMinusOne) {
     probe.UpdateData(FALSE);
     EXPECT_EQ(Checked(probe, kProbeFirstRadio), BST_CHECKED);
     EXPECT_EQ(Checked(probe, kProbeSecondRadio), BST_UNCHECKED);
+    probe.m_nRadio = 1;
+    probe.UpdateData(FALSE);
+    EXPECT_FALSE(TabStop(probe, kProbeFirstRadio));
+    EXPECT_TRUE(TabStop(probe, kProbeSecondRadio));
     probe.m_nRadio = -1;
     probe.UpdateData(FALSE);
     EXPECT_EQ(Checked(probe, kProbeFirstRadio), BST_UNCHECKED);
     EXPECT_EQ(Checked(probe, kProbeSecondRadio), BST_UNCHECKED);
+    // Tab still reaches a group without a choice, at its first button.
+    EXPECT_TRUE(TabStop(probe, kProbeFirstRadio));
+    EXPECT_FALSE(TabStop(probe, kProbeSecondRadio));
     shown.EndDialog(IDOK);
   });
 }

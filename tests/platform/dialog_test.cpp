@@ -11,7 +11,7 @@ TEST(DialogTest, ModalRunShowsTheDialogAndOkTakesTheValues) {
   ProbeDialog dialog(dialogTemplate);
   const int result = RunModal(dialog, [](CDialog& shown) {
     auto& probe = static_cast<ProbeDialog&>(shown);
-    EXPECT_TRUE(probe.IsWindowVisible());
+    EXPECT_TRUE(::IsWindowVisible(probe.m_hWnd));
     EXPECT_EQ(probe.m_nInitCalls, 1);
     probe.m_Edit.SetWindowText("KO50FK");  // raises EN_CHANGE before it returns
     EXPECT_EQ(probe.m_nEditChanges, 1);
@@ -87,10 +87,10 @@ TEST(DialogTest, NestedRunDisablesItsOwnerAndTellsItWhenIdle) {
       innerResult = RunModal(inner, [&](CDialog& shown) {
         innerWindow = shown.m_hWnd;
         EXPECT_EQ(::GetWindow(shown.m_hWnd, GW_OWNER), outer.m_hWnd);
-        EXPECT_FALSE(outer.IsWindowEnabled());
+        EXPECT_FALSE(::IsWindowEnabled(outer.m_hWnd));
         shown.EndDialog(IDOK);
       });
-      EXPECT_TRUE(outer.IsWindowEnabled());
+      EXPECT_TRUE(::IsWindowEnabled(outer.m_hWnd));
       outer.EndDialog(IDCANCEL);
     });
     App().m_pMainWnd = nullptr;
@@ -152,7 +152,7 @@ TEST(DialogTest, ChildrenComeBackAsTheirBoundObjectsOrAsStableWrappers) {
     check->GetWindowText(text);
     EXPECT_EQ(text, "Use GPS target");
     check->EnableWindow(FALSE);
-    EXPECT_FALSE(check->IsWindowEnabled());
+    EXPECT_FALSE(::IsWindowEnabled(check->m_hWnd));
 
     probe.SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, FALSE, TRUE);
     probe.SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, FALSE, FALSE);
@@ -167,18 +167,18 @@ TEST(DialogTest, SystemMenuTakesCheckedEntries) {
   RunModal(dialog, [](CDialog& shown) {
     CMenu* const menu = shown.GetSystemMenu(FALSE);
     ASSERT_NE(menu, nullptr);
-    const int count = menu->GetMenuItemCount();
+    const int count = ::GetMenuItemCount(*menu);
     EXPECT_TRUE(menu->AppendMenu(MF_SEPARATOR));
     EXPECT_TRUE(menu->AppendMenu(MF_STRING, 32, "Russian"));
     EXPECT_EQ(menu->CheckMenuItem(32, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
-    EXPECT_EQ(menu->GetMenuItemCount(), count + 2);
-    EXPECT_EQ(menu->GetMenuItemID(count + 1), 32u);
-    EXPECT_TRUE(menu->GetMenuState(32, MF_BYCOMMAND) & MF_CHECKED);
-    CString text;
-    EXPECT_EQ(menu->GetMenuString(32, text, MF_BYCOMMAND), 7);
-    EXPECT_EQ(text, "Russian");
+    EXPECT_EQ(::GetMenuItemCount(*menu), count + 2);
+    EXPECT_EQ(::GetMenuItemID(*menu, count + 1), 32u);
+    EXPECT_TRUE(::GetMenuState(*menu, 32, MF_BYCOMMAND) & MF_CHECKED);
+    char text[16] = {};
+    EXPECT_EQ(::GetMenuStringA(*menu, 32, text, sizeof text, MF_BYCOMMAND), 7);
+    EXPECT_STREQ(text, "Russian");
     menu->CheckMenuItem(32, MF_BYCOMMAND | MF_UNCHECKED);
-    EXPECT_FALSE(menu->GetMenuState(32, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(::GetMenuState(*menu, 32, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_EQ(shown.GetSystemMenu(FALSE), menu);
     shown.EndDialog(IDOK);
   });

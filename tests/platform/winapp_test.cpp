@@ -10,7 +10,6 @@ TEST(WinAppTest, TheOneInstanceIsTheApplicationOfTheModule) {
   EXPECT_EQ(AfxGetApp(), &App());
   EXPECT_EQ(AfxGetInstanceHandle(), ::GetModuleHandleA(nullptr));
   EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());
-  EXPECT_TRUE(App().Enable3dControlsStatic());
 }
 
 TEST(WinAppTest, ProfileIsNamedAfterTheExecutable) {

@@ -127,22 +127,28 @@ TEST(Resources, StringTableBlockSevenInBothLanguages) {
   }
 }
 
-TEST(Resources, IconGroupHasTwoSixteenColourImages) {
+TEST(Resources, IconGroupHasSixImagesOf32BitsWithAlpha) {
   const auto group = Load(RT_GROUP_ICON, IDR_MAINFRAME, kEnglish);
   ASSERT_TRUE(group);
-  ASSERT_EQ(Word(group->data + 4), 2);
+  const int count = Word(group->data + 4);
   std::vector<int> sizes;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < count; ++i) {
     const BYTE* entry = group->data + 6 + 14 * i;
-    EXPECT_EQ(Word(entry + 6), 4) << "bits per pixel";
+    const int size = entry[0] ? entry[0] : 256;
+    EXPECT_EQ(Word(entry + 6), 32) << "bits per pixel";
     const auto image = Load(RT_ICON, Word(entry + 12), kEnglish);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size, Dword(entry + 8));
-    EXPECT_EQ(Dword(image->data), 40u) << "a BITMAPINFOHEADER with an AND mask below the colours";
-    EXPECT_EQ(static_cast<int>(Dword(image->data + 8)), 2 * entry[0]);
-    sizes.push_back(entry[0]);
+    if (size == 256) {
+      EXPECT_EQ(Dword(image->data), 0x474E5089u) << "the large image as PNG";
+    } else {
+      EXPECT_EQ(Dword(image->data), 40u) << "a BITMAPINFOHEADER with an AND mask below the colours";
+      EXPECT_EQ(static_cast<int>(Dword(image->data + 8)), 2 * size);
+      EXPECT_EQ(Word(image->data + 14), 32);
+    }
+    sizes.push_back(size);
   }
-  EXPECT_EQ(sizes, (std::vector<int>{32, 16}));
+  EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 48, 256}));
 }
 
 TEST(Resources, NeutralLanguagesResolveToTheUsersOrEnglish) {

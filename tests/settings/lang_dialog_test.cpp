@@ -48,15 +48,15 @@ TEST(LangDialogTest, AboutBoxComesUpInEitherLanguage) {
     std::size_t okPosition;  // the Russian template has OK before its second line
   };
   const Case cases[] = {
-      {kEnglish, u"About Tarnik", u"Tarnik Version 1.1", 3},
-      {kRussian, u"О программе", u"Tarnik Версия 1.1", 2},
+      {kEnglish, u"About Tarnik", u"Tarnik Version", 3},
+      {kRussian, u"О программе", u"Tarnik Версия", 2},
   };
   for (const Case& c : cases) {
     CLangDialog about(kAboutBox);
     EXPECT_EQ(about.m_wLanguage, 2048);
     about.m_wLanguage = c.language;
     const int result = RunModal(about, [&](CDialog& shown) {
-      EXPECT_TRUE(shown.IsWindowVisible());
+      EXPECT_TRUE(::IsWindowVisible(shown.m_hWnd));
       CString caption;
       shown.GetWindowText(caption);
       EXPECT_EQ(caption, Ansi(c.caption));

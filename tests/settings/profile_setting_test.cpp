@@ -128,3 +128,56 @@ TEST_F(ProfileSettingTest, MembersWriteBackInReverseDeclarationOrder) {
   { Owner owner; }
   EXPECT_EQ(Stored("Order"), "1");
 }
+
+// A setting read from the profile writes only a value changed since, so an
+// entry another copy stored meanwhile survives; a changed one is written
+// once.
+TEST_F(ProfileSettingTest, OnlyChangedValuesAreWrittenBack) {
+  App().WriteProfileString(kSection, "Kept int", "1");
+  App().WriteProfileString(kSection, "Kept real", "1.5");
+  {
+    CProfileInt integer;
+    integer.SetEntry(kSection, "Kept int");
+    integer.Read(0);
+    CProfileReal real;
+    real.SetEntry(kSection, "Kept real");
+    real.Read(0.0);
+    App().WriteProfileString(kSection, "Kept int", "2");
+    App().WriteProfileString(kSection, "Kept real", "2.5");
+    EXPECT_FALSE(integer.IsChanged());
+    EXPECT_FALSE(real.IsChanged());
+  }
+  EXPECT_EQ(Stored("Kept int"), "2");
+  EXPECT_EQ(Stored("Kept real"), "2.5");
+
+  CProfileInt changed;
+  changed.SetEntry(kSection, "Kept int");
+  changed.Read(0);
+  changed.m_nValue = 7;
+  EXPECT_EQ(changed.Save(), static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_EQ(Stored("Kept int"), "7");
+  App().WriteProfileString(kSection, "Kept int", "8");
+  EXPECT_FALSE(changed.IsChanged());
+}
+
+// A failed write gives the system's error, and the value stays changed, to
+// be written by the next save.
+TEST_F(ProfileSettingTest, AFailedWriteIsReportedAndTriedAgain) {
+  const CString writable = App().m_pszProfileName;
+  App().m_pszProfileName = "/nonexistent-tarnik-folder/Tarnik.INI";
+  CProfileInt integer;
+  integer.SetEntry(kSection, "Int");
+  integer.m_nValue = 3;
+  CProfileReal real;
+  real.SetEntry(kSection, "Real");
+  real.m_dValue = 2.5;
+  EXPECT_NE(integer.Save(), static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_NE(real.Save(), static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_TRUE(integer.IsChanged());
+  EXPECT_TRUE(real.IsChanged());
+  App().m_pszProfileName = writable;
+  EXPECT_EQ(integer.Save(), static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_EQ(real.Save(), static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_EQ(Stored("Int"), "3");
+  EXPECT_EQ(Stored("Real"), "2.5");
+}

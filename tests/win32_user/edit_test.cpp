@@ -121,6 +121,43 @@ TEST_F(EditTest, ReadOnlyRefusesTypingUntilCleared) {
   EXPECT_NE(GetWindowLongA(m_dialog.Item(kEdit), GWL_STYLE) & ES_READONLY, 0);
 }
 
+// The edit menu's Undo and Delete: one step of undo, a run of typing taken
+// back whole, a second undo redoing it, and nothing to undo after the
+// program sets the text.
+TEST_F(EditTest, UndoTakesBackTheLastChangeAndClearDeletesTheSelection) {
+  EXPECT_FALSE(m_dialog.Send(kEdit, EM_CANUNDO));
+  EXPECT_TRUE(m_dialog.Send(kEdit, EM_UNDO));  // single-line: always
+  EXPECT_EQ(Text(kEdit), "");
+  Type(kEdit, "KO50");
+  EXPECT_TRUE(m_dialog.Send(kEdit, EM_CANUNDO));
+  m_dialog.Take();
+  EXPECT_TRUE(m_dialog.Send(kEdit, EM_UNDO));
+  EXPECT_EQ(Text(kEdit), "");
+  const std::vector<Notification> undone = m_dialog.Take();
+  ASSERT_FALSE(undone.empty());
+  EXPECT_EQ(undone.back(), (Notification{kEdit, EN_CHANGE, ""}));
+  EXPECT_TRUE(m_dialog.Send(kEdit, WM_UNDO));
+  EXPECT_EQ(Text(kEdit), "KO50");
+
+  m_dialog.Send(kEdit, EM_SETSEL, 1, 3);
+  m_dialog.Send(kEdit, WM_CLEAR);
+  EXPECT_EQ(Text(kEdit), "K0");
+  EXPECT_EQ(Selection(kEdit), std::make_pair(DWORD{1}, DWORD{1}));
+  m_dialog.Send(kEdit, EM_UNDO);
+  EXPECT_EQ(Text(kEdit), "KO50");
+
+  SetWindowTextA(m_dialog.Item(kEdit), "JO50");
+  EXPECT_FALSE(m_dialog.Send(kEdit, EM_CANUNDO));
+  Type(kEdit, "A");
+  m_dialog.Send(kEdit, EM_EMPTYUNDOBUFFER);
+  EXPECT_FALSE(m_dialog.Send(kEdit, EM_CANUNDO));
+
+  SetWindowTextA(m_dialog.Item(kReadOnly), "123");
+  m_dialog.Send(kReadOnly, EM_SETSEL, 0, -1);
+  m_dialog.Send(kReadOnly, WM_CLEAR);
+  EXPECT_EQ(Text(kReadOnly), "123");
+}
+
 TEST_F(EditTest, LimitStopsTypingButNotSetText) {
   EXPECT_EQ(m_dialog.Send(kEdit, EM_GETLIMITTEXT), 30000);
   m_dialog.Send(kEdit, EM_LIMITTEXT, 3);

@@ -46,6 +46,7 @@ TEST(FrontEnd, DescribesTheWindowTree) {
   EXPECT_EQ(info.text, "Front");
   EXPECT_TRUE(info.visible);
   EXPECT_TRUE(info.active);
+  EXPECT_EQ(info.language, 0);  // not from the resources
   std::string face;
   int points = 0;
   EXPECT_TRUE(PosixDescribeFont(info.font, &face, &points));
@@ -217,20 +218,6 @@ TEST(FrontEnd, FontMetricsComeFromTheFrontEnd) {
   MapDialogRect(dialog.Hwnd(), &r);
   EXPECT_EQ(r.left, 6);
   EXPECT_EQ(r.top, 13);
-}
-
-TEST(FrontEnd, MessageBoxesGoToTheFrontEndOrStandardError) {
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(MessageBoxA(nullptr, "Failed to create event for thread!", "Tarnik", MB_OK), IDOK);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarnik: Failed to create event for thread!\n");
-  std::string shown;
-  PosixSetMessageBox([&](HWND, const char* text, const char* caption, UINT) {
-    shown = std::string(caption) + "|" + text;
-    return IDCANCEL;
-  });
-  EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OKCANCEL), IDCANCEL);
-  EXPECT_EQ(shown, "caption|text");
-  PosixSetMessageBox(nullptr);
 }
 
 TEST(FrontEnd, ShiftTabFollowsTheKeyStateOfPostedInput) {

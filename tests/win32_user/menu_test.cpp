@@ -48,6 +48,22 @@ TEST(SystemMenu, HasTheStandardCommandsAndTakesNewEntries) {
   EXPECT_EQ(CheckMenuItem(menu, 4321, MF_BYCOMMAND | MF_CHECKED), static_cast<DWORD>(-1));
   EXPECT_EQ(GetMenuState(menu, 4321, MF_BYCOMMAND), static_cast<UINT>(-1));
   EXPECT_EQ(GetMenuItemID(menu, 100), static_cast<UINT>(-1));
+
+  // Close renamed in place, wide text and all; no such command, no change.
+  const int closeAt = [&] {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+      if (GetMenuItemID(menu, i) == SC_CLOSE) return i;
+    return -1;
+  }();
+  ASSERT_GE(closeAt, 0);
+  const WCHAR close[] = {'&', 0x0417, 0x0430, '\t', 'A', 'l', 't', '+', 'F', '4', 0};
+  EXPECT_TRUE(ModifyMenuW(menu, SC_CLOSE, MF_BYCOMMAND | MF_STRING, SC_CLOSE, close));
+  EXPECT_EQ(GetMenuItemID(menu, closeAt), SC_CLOSE);
+  WCHAR wide[32] = {};
+  EXPECT_EQ(GetMenuStringW(menu, SC_CLOSE, wide, 32, MF_BYCOMMAND), 10);
+  EXPECT_EQ(std::basic_string<WCHAR>(wide), std::basic_string<WCHAR>(close));
+  EXPECT_EQ(GetMenuItemCount(menu), standard + 4);
+  EXPECT_FALSE(ModifyMenuW(menu, 4321, MF_BYCOMMAND | MF_STRING, 4321, close));
 }
 
 TEST(SystemMenu, ChangesStayWithTheWindowUntilReverted) {

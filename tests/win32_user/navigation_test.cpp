@@ -113,6 +113,39 @@ TEST_F(NavigationTest, AccessKeysClickTheirButton) {
   EXPECT_EQ(GetFocus(), Item(kFourth));
 }
 
+#ifndef _WIN32
+// The subset's ANSI code page is UTF-8: a Cyrillic key arrives as its bytes,
+// one WM_SYSCHAR each, and matches its letter in either case, and only it.
+TEST(CyrillicAccessKeys, MatchTheWholeLetter) {
+  enum { kEdit = 800, kEast, kWest, kLabel, kAfter };
+  DialogTemplateBuilder t(true, WS_POPUP | WS_CAPTION, 150, 80, "Keys");
+  t.Edit(kEdit, WS_TABSTOP, 10, 10)
+      .Button(kEast, "", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 60, 10)
+      .Button(kWest, "", BS_AUTORADIOBUTTON, 60, 22)
+      .Static(kLabel, "", WS_GROUP)
+      .Edit(kAfter, WS_TABSTOP | WS_GROUP, 10, 50);
+  TestDialog dialog(t);
+  // The template's texts are ASCII; the Cyrillic ones come as UTF-8.
+  SetWindowTextA(dialog.Item(kEast), "&\xD0\x92\xD0\xBE\xD1\x81\xD1\x82.");
+  SetWindowTextA(dialog.Item(kWest), "\xD0\x97&\xD0\xB0\xD0\xBF.");
+  SetWindowTextA(dialog.Item(kLabel), "&\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0");
+  const auto press = [&](const char* letter) {
+    for (const char* c = letter; *c; ++c)
+      DialogKey(dialog.Hwnd(), WM_SYSCHAR, static_cast<unsigned char>(*c));
+  };
+  press("\xD0\xB0");  // а: West, not East (same first byte)
+  EXPECT_EQ(dialog.Send(kWest, BM_GETCHECK), BST_CHECKED);
+  EXPECT_EQ(dialog.Send(kEast, BM_GETCHECK), BST_UNCHECKED);
+  press("\xD0\xB2");  // в for В
+  EXPECT_EQ(dialog.Send(kEast, BM_GETCHECK), BST_CHECKED);
+  press("\xD1\x91");  // ё for Ё: the label hands on to the edit after it
+  EXPECT_EQ(GetFocus(), dialog.Item(kAfter));
+  press("\xD0\xB1");  // б: nobody's key
+  EXPECT_EQ(GetFocus(), dialog.Item(kAfter));
+  EXPECT_EQ(dialog.Send(kEast, BM_GETCHECK), BST_CHECKED);
+}
+#endif
+
 TEST_F(NavigationTest, NextDialogControlMessageMovesTheFocus) {
   SendMessageA(Hwnd(), WM_NEXTDLGCTL, 0, FALSE);
   EXPECT_EQ(GetFocus(), Item(kSecond));
@@ -120,6 +153,50 @@ TEST_F(NavigationTest, NextDialogControlMessageMovesTheFocus) {
   EXPECT_EQ(GetFocus(), Item(kFirst));
   SendMessageA(Hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kThird)), TRUE);
   EXPECT_EQ(GetFocus(), Item(kThird));
+}
+
+// A radio group whose first button is a tab stop: the tab stop goes with the
+// check, so Tab lands on the checked button, on the first while none was ever
+// checked, and passes the group by once its check is taken away. Landing
+// only focuses: it clicks nothing.
+enum { kBefore = 700, kRadioA, kRadioB, kRadioC, kAfter };
+
+TEST(RadioGroupTabStop, TabLandsWhereTheCheckIs) {
+  const struct {
+    const char* name;
+    int click;    // 0: none
+    int uncheck;  // 0: none
+    int lands;
+  } cases[] = {
+      {"none checked", 0, 0, kRadioA},
+      {"first clicked", kRadioA, 0, kRadioA},
+      {"second clicked", kRadioB, 0, kRadioB},
+      {"third clicked", kRadioC, 0, kRadioC},
+      {"check taken away", kRadioB, kRadioB, kAfter},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogTemplateBuilder t(true, WS_POPUP | WS_CAPTION, 150, 80, "Group");
+    t.Edit(kBefore, WS_TABSTOP, 10, 10)
+        .Button(kRadioA, "&A", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 60, 10)
+        .Button(kRadioB, "&B", BS_AUTORADIOBUTTON, 60, 22)
+        .Button(kRadioC, "&C", BS_AUTORADIOBUTTON, 60, 34)
+        .Edit(kAfter, WS_TABSTOP | WS_GROUP, 10, 50);
+    TestDialog dialog(t);
+    if (c.click) dialog.Send(c.click, BM_CLICK);
+    if (c.uncheck) dialog.Send(c.uncheck, BM_SETCHECK, BST_UNCHECKED);
+    SetFocus(dialog.Item(kBefore));
+    dialog.Take();
+    DialogKey(dialog.Hwnd(), WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), c.lands);
+    const int checked = c.uncheck ? 0 : c.click;
+    for (const int id : {kRadioA, kRadioB, kRadioC})
+      EXPECT_EQ(dialog.Send(id, BM_GETCHECK), id == checked ? BST_CHECKED : BST_UNCHECKED) << id;
+    for (const Notification& n : dialog.Take()) EXPECT_NE(n.code, BN_CLICKED) << n.id;
+    if (c.lands == kAfter) continue;
+    DialogKey(dialog.Hwnd(), WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), kAfter);
+  }
 }
 
 // Enter and the default button.

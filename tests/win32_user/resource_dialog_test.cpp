@@ -49,6 +49,52 @@ TEST(ProgramResources, IconLoadsOnceAndIsShared) {
 #endif
 }
 
+// The pixel size an icon handle was made at.
+SIZE IconPixels(HICON icon) {
+#ifdef _WIN32
+  ICONINFO info = {};
+  BITMAP bitmap = {};
+  if (!GetIconInfo(icon, &info)) return {0, 0};
+  GetObjectA(info.hbmColor, sizeof bitmap, &bitmap);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return {bitmap.bmWidth, bitmap.bmHeight};
+#else
+  const PosixIconImage* image = PosixGetIconImage(icon, 0);
+  return image ? SIZE{image->width, image->height} : SIZE{0, 0};
+#endif
+}
+
+// The icon's own sizes, one between them (made from the next larger image) and
+// 256 (its PNG image): each an icon of exactly that size, a new handle each time.
+TEST(ProgramResources, LoadImageGivesTheIconAtTheAskedSize) {
+  HMODULE module = GetModuleHandleA(nullptr);
+  for (const int size : {16, 20, 24, 32, 40, 48, 256}) {
+    const auto icon = static_cast<HICON>(
+        LoadImageA(module, MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    ASSERT_TRUE(icon) << size;
+    const SIZE pixels = IconPixels(icon);
+    EXPECT_EQ(pixels.cx, size);
+    EXPECT_EQ(pixels.cy, size);
+#ifndef _WIN32
+    // 32 bits with alpha: the corner above the arc clear, the globe at the bottom opaque.
+    const PosixIconImage* image = PosixGetIconImage(icon, size);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->rgba[3], 0) << size;
+    EXPECT_EQ(image->rgba[((size - 1) * size + size / 2) * 4 + 3], 255) << size;
+#endif
+    const auto again = static_cast<HICON>(
+        LoadImageA(module, MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    EXPECT_NE(again, icon);
+    EXPECT_TRUE(DestroyIcon(again));
+    EXPECT_TRUE(DestroyIcon(icon));
+  }
+  const SIZE standard = IconPixels(static_cast<HICON>(
+      LoadImageA(module, MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)));
+  EXPECT_EQ(standard.cx, GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(LoadImageA(module, MAKEINTRESOURCEA(4321), IMAGE_ICON, 16, 16, 0), nullptr);
+}
+
 TEST(ProgramResources, AboutBoxShowsTheIconInItsStatic) {
   HWND about = Create(Template(IDD_ABOUTBOX, kEnglish));
   ASSERT_TRUE(about);
@@ -81,7 +127,7 @@ TEST(ProgramResources, MainTemplatesHaveTheirControls) {
     HWND main = Create(Template(IDD_TARNIK_DIALOG, c.language));
     ASSERT_TRUE(main) << c.language;
     EXPECT_EQ(CountChildren(main), c.controls);
-    EXPECT_EQ(GetDlgCtrlID(GetWindow(main, GW_CHILD)), IDC_MY_LOCATOR);
+    EXPECT_EQ(GetNextDlgTabItem(main, nullptr, FALSE), GetDlgItem(main, IDC_MY_LOCATOR));
     EXPECT_EQ(GetFocus(), GetDlgItem(main, IDC_MY_LOCATOR));
     EXPECT_TRUE(IsWindowVisible(main));
     EXPECT_EQ(SendMessageA(main, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
@@ -90,12 +136,20 @@ TEST(ProgramResources, MainTemplatesHaveTheirControls) {
     if (c.east) {
       EXPECT_EQ(WindowText(GetDlgItem(main, IDC_TARGET_EAST)), c.east);
     }
-    // The radio buttons are no tab stops: Tab from the My QTH longitude
-    // seconds goes on to the latitude degrees.
-    SetFocus(GetDlgItem(main, IDC_MY_LON_SEC));
-    MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
-    IsDialogMessageA(main, &tab);
-    EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_MY_LAT_DEG);
+    // Each radio group is one tab stop: its first button while none is
+    // checked, then the checked one.
+    const auto tabFrom = [&](int id) {
+      SetFocus(GetDlgItem(main, id));
+      MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
+      IsDialogMessageA(main, &tab);
+      return GetDlgCtrlID(GetFocus());
+    };
+    EXPECT_EQ(tabFrom(IDC_MY_LON_SEC), IDC_MY_EAST);
+    EXPECT_EQ(tabFrom(IDC_MY_EAST), IDC_MY_LAT_DEG);
+    EXPECT_EQ(tabFrom(IDC_TARGET_LAT_SEC), IDC_TARGET_NORTH);
+    SendDlgItemMessageA(main, IDC_MY_WEST, BM_CLICK, 0, 0);
+    EXPECT_EQ(tabFrom(IDC_MY_LON_SEC), IDC_MY_WEST);
+    EXPECT_EQ(tabFrom(IDC_MY_WEST), IDC_MY_LAT_DEG);
     DestroyWindow(main);
   }
 }

@@ -45,19 +45,6 @@ TestDialog::TestDialog(DialogTemplateBuilder& dialogTemplate, HWND parent, Handl
   g_creating = nullptr;
 }
 
-INT_PTR TestDialog::RunModal(DialogTemplateBuilder& dialogTemplate, HWND parent, Handler handler,
-                             std::vector<Notification>* notifications) {
-  State state;
-  state.handler = std::move(handler);
-  State* const outer = g_creating;
-  g_creating = &state;
-  const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dialogTemplate.Get(), parent,
-                                                 RecordingProc, reinterpret_cast<LPARAM>(&state));
-  g_creating = outer;
-  if (notifications) *notifications = state.notifications;
-  return result;
-}
-
 TestDialog::~TestDialog() {
   if (m_hwnd) DestroyWindow(m_hwnd);
   PumpMessages();

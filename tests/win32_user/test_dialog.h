@@ -31,9 +31,6 @@ public:
   // Modeless: the window exists until the object goes.
   explicit TestDialog(DialogTemplateBuilder& dialogTemplate, HWND parent = nullptr,
                       Handler handler = nullptr);
-  // Modal: runs DialogBoxIndirectParamA; the window is gone when it returns.
-  static INT_PTR RunModal(DialogTemplateBuilder& dialogTemplate, HWND parent, Handler handler,
-                          std::vector<Notification>* notifications = nullptr);
   ~TestDialog();
   TestDialog(const TestDialog&) = delete;
   TestDialog& operator=(const TestDialog&) = delete;

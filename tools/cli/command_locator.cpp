@@ -4,7 +4,7 @@
 #include "tools/cli/json_line.h"
 #include "tools/cli/text_format.h"
 
-#include "locator/extended_locator.h"
+#include "locator/locator.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ int RunLocator(const CCommandArgs& args, CCliOutput& output) {
   std::string error;
   const std::optional<Position> position = ParseLatLon(args.Operands(), error);
   if (!position) throw CUsageError{error};
-  const std::string locator = MakeExtendedLocator(*position, characters);
+  const std::string locator = MakeLocator(*position, characters);
   if (output.m_bJson)
     output.m_out << CJsonLine()
                         .Text("locator", locator)
@@ -33,7 +33,7 @@ int RunLocator(const CCommandArgs& args, CCliOutput& output) {
 int RunCentre(const CCommandArgs& args, CCliOutput& output) {
   if (args.Operands().size() != 1) throw CUsageError{"centre takes one LOCATOR"};
   std::string locator = args.Operands().front();
-  const std::optional<Position> centre = ExtendedLocatorCentre(locator);
+  const std::optional<Position> centre = ParseLocator(locator);
   if (!centre) throw CUsageError{"'" + locator + "' is not a locator of 2 to 10 characters"};
   std::transform(locator.begin(), locator.end(), locator.begin(),
                  [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });

@@ -7,14 +7,13 @@
 
 #include "locator/long_path.h"
 #include "locator/path.h"
+#include "locator/sphere.h"
 
 #include <cmath>
 
 namespace tarnik::cli {
 
 namespace {
-
-constexpr double kKilometresPerMile = 1.609344;
 
 Position ReadPlace(const std::string& text) {
   std::string error;
@@ -62,7 +61,7 @@ int RunPath(const CCommandArgs& args, CCliOutput& output) {
       const CGeodesic geodesic = Wgs84Geodesic(from, to);
       line.Object("ellipsoid", CJsonLine()
                                    .Number("km", geodesic.m_dKilometres, 6)
-                                   .Number("miles", geodesic.m_dKilometres / kKilometresPerMile, 6)
+                                   .Number("miles", geodesic.m_dKilometres / kKilometresPerStatuteMile, 6)
                                    .Number("bearing", geodesic.m_dBearing, 6));
     }
     output.m_out << line.Str() << '\n';
@@ -72,7 +71,7 @@ int RunPath(const CCommandArgs& args, CCliOutput& output) {
   if (ellipsoid) {
     const CGeodesic geodesic = Wgs84Geodesic(from, to);
     output.m_out << "ellipsoid: " << FormatFixed(geodesic.m_dKilometres, 3) << " km ("
-                 << FormatFixed(geodesic.m_dKilometres / kKilometresPerMile, 3) << " miles), "
+                 << FormatFixed(geodesic.m_dKilometres / kKilometresPerStatuteMile, 3) << " miles), "
                  << FormatFixed(geodesic.m_dBearing, 2) << " Deg\n";
   }
   return kExitDone;

@@ -1,6 +1,7 @@
 #include "tools/cli/coordinates.h"
 
-#include "locator/extended_locator.h"
+#include "locator/locator.h"
+#include "locator/sphere.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -163,7 +164,7 @@ private:
     if (m_nCount > 1 && !(m_dNumbers[1] < 60)) return Fail("minutes must be below 60");
     if (m_nCount > 2 && !(m_dNumbers[2] < 60)) return Fail("seconds must be below 60");
     const double seconds = m_dNumbers[0] * 3600 + m_dNumbers[1] * 60 + m_dNumbers[2];
-    const double limit = latitude ? 324000 : 648000;
+    const double limit = latitude ? kQuarterCircle : kHalfCircle;
     if (!(seconds <= limit))
       return Fail(std::string(latitude ? "latitude" : "longitude") + " beyond " + (latitude ? "90" : "180") +
                   " degrees");
@@ -248,7 +249,7 @@ std::optional<Position> ParseLatLon(const std::vector<std::string>& words, std::
 std::optional<Position> ParsePlace(const std::string& text, std::string& error) {
   const std::size_t comma = text.find(',');
   if (comma == std::string::npos) {
-    if (const auto centre = ExtendedLocatorCentre(text)) return centre;
+    if (const auto centre = ParseLocator(text)) return centre;
     error = "'" + text + "' is neither a locator (2 to 10 characters) nor LAT,LON";
     return std::nullopt;
   }

@@ -1,9 +1,9 @@
 // The script driver's application: it runs the real main dialog with
 // DoModal and, whenever the dialog's loop is idle, takes the next line of
 // standard input and acts on it. Answers go to standard output as UTF-8.
-#include "app/profile_name.h"
 #include "app/tarnik_dlg.h"
 #include "platform/winapp.h"
+#include "settings/profile_location.h"
 #include "tools/script/script_commands.h"
 #include "tools/script/utf8_text.h"
 
@@ -21,9 +21,8 @@ void Print(const ScriptCommands::Lines& lines) {
 
 class CTarnikScriptApp : public CWinApp {
 public:
-  CTarnikScriptApp() { m_pszProfileName = kTarnikProfileName; }
-
   BOOL InitInstance() override {
+    m_pszProfileName = TarnikProfilePath();
     CTarnikDlg dialog(nullptr);
     m_pMainWnd = &dialog;
     m_pDialog = &dialog;

@@ -1,6 +1,6 @@
 #include "tools/script/script_commands.h"
 
-#include "app/profile_name.h"
+#include "platform/winapp.h"
 #include "res/resource.h"
 #include "tools/script/utf8_text.h"
 
@@ -45,10 +45,13 @@ const std::vector<ScriptCommands::Command>& ScriptCommands::Table() {
       {"items", &ScriptCommands::Items},
       {"menu", &ScriptCommands::Menu},
       {"profile", &ScriptCommands::Profile},
+      {"write-probe", &ScriptCommands::WriteProbe},
       {"controls", &ScriptCommands::Controls},
       {"about-controls", &ScriptCommands::AboutControls},
       {"close", &ScriptCommands::Close},
       {"echo", &ScriptCommands::Echo},
+      {"focus", &ScriptCommands::Focus},
+      {"syschar", &ScriptCommands::SysChar},
       {"wait-bytes", &ScriptCommands::WaitBytes},
   };
   return table;
@@ -178,7 +181,7 @@ ScriptCommands::Lines ScriptCommands::Items(const Args& args) {
   return {joined};
 }
 
-ScriptCommands::Lines ScriptCommands::Menu(const Args&) {
+ScriptCommands::Lines ScriptCommands::Menu(const Args& args) {
   const HMENU menu = ::GetSystemMenu(m_hDialog, FALSE);
   if (menu == nullptr) return {};
   const int count = ::GetMenuItemCount(menu);
@@ -187,6 +190,8 @@ ScriptCommands::Lines ScriptCommands::Menu(const Args&) {
     const UINT id = ::GetMenuItemID(menu, i);
     if (id >= kFirstSystemCommand && id != static_cast<UINT>(-1)) first = i + 1;
   }
+  // "menu all": the system's own entries too.
+  if (args.word == "all") first = 0;
   Lines lines;
   for (int i = first; i < count; ++i) {
     const UINT state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
@@ -220,13 +225,22 @@ ScriptCommands::Lines ScriptCommands::AboutControls(const Args&) {
 }
 
 ScriptCommands::Lines ScriptCommands::Profile(const Args&) {
+  const CString& name = AfxGetApp()->m_pszProfileName;
 #ifdef _WIN32
-  char directory[MAX_PATH] = {};
-  ::GetWindowsDirectoryA(directory, MAX_PATH);
-  return {AnsiToUtf8(std::string(directory) + "\\" + kTarnikProfileName)};
+  return {AnsiToUtf8(name.GetString())};
 #else
-  return {::PrivateProfilePath(kTarnikProfileName)};
+  return {::PrivateProfilePath(name)};
 #endif
+}
+
+// One entry into the profile file named, as the system writes it: "ok", or
+// "error" and the system's error code, so that a test sees what the system
+// refuses.
+ScriptCommands::Lines ScriptCommands::WriteProbe(const Args& args) {
+  if (!args.hasWord) return Error("write-probe needs a file name");
+  ::SetLastError(ERROR_SUCCESS);
+  if (::WritePrivateProfileStringA("Probe", "Probe", "1", args.word.c_str())) return {"ok"};
+  return {"error " + std::to_string(::GetLastError())};
 }
 
 ScriptCommands::Lines ScriptCommands::Close(const Args&) {
@@ -235,6 +249,25 @@ ScriptCommands::Lines ScriptCommands::Close(const Args&) {
   HWND focus = ::GetFocus();
   if (focus == nullptr) focus = m_hDialog;
   ::PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+  return {};
+}
+
+ScriptCommands::Lines ScriptCommands::Focus(const Args&) {
+  const HWND focus = ::GetFocus();
+  const bool ours = focus != nullptr && ::GetParent(focus) == m_hDialog;
+  return {std::to_string(ours ? ::GetDlgCtrlID(focus) : 0)};
+}
+
+ScriptCommands::Lines ScriptCommands::SysChar(const Args& args) {
+  HWND focus = ::GetFocus();
+  if (focus == nullptr) focus = m_hDialog;
+#ifdef _WIN32
+  for (const WCHAR c : Utf8ToWide(args.word)) ::PostMessageW(focus, WM_SYSCHAR, c, 1);
+#else
+  // The subset's windows take UTF-8, one byte per message.
+  for (const char c : args.word) ::PostMessageA(focus, WM_SYSCHAR, static_cast<unsigned char>(c), 1);
+#endif
+  m_pump();
   return {};
 }
 

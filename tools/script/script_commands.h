@@ -60,8 +60,13 @@ private:
   Lines Controls(const Args& args);
   Lines AboutControls(const Args& args);
   Lines Profile(const Args& args);
+  Lines WriteProbe(const Args& args);
   Lines Close(const Args& args);
   Lines Echo(const Args& args);
+  // The id of the control with the keyboard focus (0 for none of the dialog's).
+  Lines Focus(const Args& args);
+  // Alt with a letter (UTF-8) as the keyboard brings it: WM_SYSCHAR to the focus.
+  Lines SysChar(const Args& args);
   Lines WaitBytes(const Args& args);
 
   HWND m_hDialog;

@@ -48,6 +48,7 @@ void RefreshFltkView();
 struct FltkViewFont {
   std::string face;   // the fontconfig family actually used
   int flFont = 0;     // FLTK font number
+  double dpi = 0;     // the screen's, which the size follows
   int pixelSize = 0;  // FLTK font size
   SIZE baseUnits = {0, 0};
 };
@@ -55,5 +56,9 @@ FltkViewFont DialogFont();
 
 // A control's rectangle on screen, in its dialog window's client area.
 bool ControlBox(HWND control, RECT* box);
+// A control's text as drawn (a drop-down's closed field may shorten it).
+std::string ShownText(HWND control);
+// The open list of a drop-down, in screen pixels; false while it is closed.
+bool DropListBox(HWND combo, RECT* box);
 
 }  // namespace tarnik::fltk_view

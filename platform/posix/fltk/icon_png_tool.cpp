@@ -1,5 +1,6 @@
 // Writes the program's icon (resource 128) at one size as a PNG file, for
-// the desktop's icon theme: tarnik-icon-png SIZE FILE.
+// the desktop's icon theme: tarnik-icon-png SIZE FILE. Sizes the resource
+// lacks are made from its next larger image, as LoadImage makes them.
 #include "png_writer.h"
 #include "posix_frontend.h"
 #include "windows.h"
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int size = std::atoi(argv[1]);
-  const HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(128));
+  const auto icon = static_cast<HICON>(
+      LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(128), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
   const PosixIconImage* image = icon ? PosixGetIconImage(icon, size) : nullptr;
   if (!image || image->width != size || image->height != size) {
     std::fprintf(stderr, "%s: icon 128 has no %d x %d image\n", argv[0], size, size);

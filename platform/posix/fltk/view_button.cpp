@@ -1,5 +1,6 @@
 // Buttons: push buttons, check boxes, radio buttons and group boxes.
 #include "view_controls.h"
+#include "view_font.h"
 #include "view_paint.h"
 
 #include <FL/fl_draw.H>
@@ -9,7 +10,6 @@ namespace tarnik::fltk_view {
 namespace {
 
 constexpr DWORD kLeftText = BS_LEFTTEXT;
-constexpr int kBoxSize = 13;
 
 class CViewButton : public CViewControl {
 public:
@@ -68,15 +68,16 @@ private:
     FillRect(x(), y(), w(), h(), SystemColor::Face);
     const bool radio = Type() == BS_RADIOBUTTON || Type() == BS_AUTORADIOBUTTON;
     const bool leftText = (m_info.style & kLeftText) != 0;
-    const int boxX = leftText ? x() + w() - kBoxSize : x();
-    const int boxY = y() + (h() - kBoxSize + 1) / 2;
+    const int boxSize = CheckBoxSize();
+    const int boxX = leftText ? x() + w() - boxSize : x();
+    const int boxY = y() + (h() - boxSize + 1) / 2;
     const bool checked = m_info.checkState != BST_UNCHECKED;
     if (radio)
       DrawRadioButton(boxX, boxY, checked, Enabled(), m_info.pushed);
     else
       DrawCheckBox(boxX, boxY, checked, Enabled(), m_info.pushed);
     const int textWidth = LabelWidth(m_info.text, false);
-    const int tx = leftText ? x() : x() + kCheckTextOffset;
+    const int tx = leftText ? x() : x() + Scaled(kCheckTextOffset);
     const int ty = y() + (h() - fl_height()) / 2;
     UseColor(SystemColor::Text);
     DrawLabel(m_info.text, tx, ty, Enabled(), false);
@@ -88,7 +89,7 @@ private:
     const int top = y() + fl_height() / 2;
     DrawEtchedFrame(x(), top, w(), h() - (top - y()));
     if (m_info.text.empty()) return;
-    const int tx = x() + kGroupCaptionOffset;
+    const int tx = x() + Scaled(kGroupCaptionOffset);
     FillRect(tx - 1, y(), LabelWidth(m_info.text, false) + 2, fl_height(), SystemColor::Face);
     UseColor(SystemColor::Text);
     DrawLabel(m_info.text, tx, y(), Enabled(), false);

@@ -9,11 +9,39 @@
 #include <FL/Fl_Menu_Window.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarnik::fltk_view {
 
 namespace {
 
-constexpr int kButtonWidth = 16;  // SM_CXVSCROLL
+constexpr int kButtonWidth = 16;  // SM_CXVSCROLL at 96 dpi
+constexpr int kItemMargin = 3;    // before and after an item's text
+constexpr char kEllipsis[] = "\xE2\x80\xA6";
+
+int TextWidth(const std::string& text) {
+  return static_cast<int>(std::ceil(fl_width(text.c_str(), static_cast<int>(text.size()))));
+}
+
+// What the closed field shows of an item in width pixels of the current
+// font: the item whole when it fits; else a long Linux label
+// "Com2 u-blox AG u-blox 7 (ttyACM0)" as its port and device node,
+// "Com2 ttyACM0…"; else as much of either as fits, with the ellipsis.
+std::string ShortLabel(const std::string& text, int width) {
+  if (text.empty() || TextWidth(text) <= width) return text;
+  std::string shortened = text;
+  const std::size_t space = text.find(' ');
+  const std::size_t open = text.rfind('(');
+  if (space != std::string::npos && open != std::string::npos && open > space && text.back() == ')')
+    shortened = text.substr(0, space) + " " + text.substr(open + 1, text.size() - open - 2);
+  while (!shortened.empty() && TextWidth(shortened + kEllipsis) > width) {
+    std::size_t cut = shortened.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(shortened[cut]) & 0xC0) == 0x80) --cut;
+    shortened.erase(cut);
+  }
+  return shortened + kEllipsis;
+}
 
 // A pick from the open list, as the list itself reports it on Windows: the
 // new selection with CBN_SELCHANGE, then the list closes accepted.
@@ -57,11 +85,17 @@ private:
     return fl_height();
   }
 
+  // Below the field, as wide as the field or its longest item, and kept
+  // on the screen.
   void Place() {
     const Fl_Window* top = m_combo.window();
     const int count = static_cast<int>(m_info.items.size());
     const int height = std::max(1, count) * ItemHeight() + 2;
-    resize(top->x() + m_combo.x(), top->y() + m_combo.y() + m_combo.h(), m_combo.w(), height);
+    int width = m_combo.w();
+    for (const std::string& item : m_info.items)
+      width = std::max(width, TextWidth(item) + 2 * Scaled(kItemMargin) + 2);
+    const int left = std::max(0, std::min(top->x() + m_combo.x(), Fl::w() - width));
+    resize(left, top->y() + m_combo.y() + m_combo.h(), width, height);
   }
 
   int ItemAt(int localY) const {
@@ -81,7 +115,8 @@ private:
       if (hot) FillRect(1, top, w() - 2, itemHeight, SystemColor::Selection);
       UseColor(hot ? SystemColor::SelectionText : SystemColor::Text);
       const std::string& text = m_info.items[static_cast<std::size_t>(i)];
-      fl_draw(text.c_str(), static_cast<int>(text.size()), 3, top + itemHeight - fl_descent());
+      fl_draw(text.c_str(), static_cast<int>(text.size()), Scaled(kItemMargin),
+              top + itemHeight - fl_descent());
     }
   }
 
@@ -139,7 +174,21 @@ public:
   using CViewControl::CViewControl;
   ~CViewCombo() override { CloseList(); }
 
+  std::string ShownText() const override {
+    UseControlFont();
+    return ShortLabel(m_info.text, FieldWidth() - 2);
+  }
+
+  bool OpenListBox(RECT* box) const override {
+    if (!m_list || !m_list->shown()) return false;
+    *box = {m_list->x(), m_list->y(), m_list->x() + m_list->w(), m_list->y() + m_list->h()};
+    return true;
+  }
+
 private:
+  // The width of the text area left of the button.
+  int FieldWidth() const { return w() - 2 - Scaled(kButtonWidth) - 3 - 1; }
+
   void Updated() override {
     if (m_info.dropped && m_info.visible && window() && window()->shown()) {
       if (!m_list) {
@@ -164,21 +213,22 @@ private:
     const bool enabled = Enabled();
     FillRect(x(), y(), w(), h(), enabled ? SystemColor::Window : SystemColor::Face);
     DrawSunkenEdge(x(), y(), w(), h());
-    const int bx = x() + w() - 2 - kButtonWidth, by = y() + 2, bh = h() - 4;
-    FillRect(bx, by, kButtonWidth, bh, SystemColor::Face);
+    const int buttonWidth = Scaled(kButtonWidth);
+    const int bx = x() + w() - 2 - buttonWidth, by = y() + 2, bh = h() - 4;
+    FillRect(bx, by, buttonWidth, bh, SystemColor::Face);
     if (m_info.dropped) {
       UseColor(SystemColor::Shadow);
-      fl_rect(bx, by, kButtonWidth, bh);
-      DrawDownArrow(bx + 1, by + 1, kButtonWidth, bh, enabled);
+      fl_rect(bx, by, buttonWidth, bh);
+      DrawDownArrow(bx + 1, by + 1, buttonWidth, bh, enabled);
     } else {
-      DrawRaisedEdge(bx, by, kButtonWidth, bh);
-      DrawDownArrow(bx, by, kButtonWidth, bh, enabled);
+      DrawRaisedEdge(bx, by, buttonWidth, bh);
+      DrawDownArrow(bx, by, buttonWidth, bh, enabled);
     }
-    const int fx = x() + 3, fy = y() + 3, fw = bx - fx - 1, fh = h() - 6;
+    const int fx = x() + 3, fy = y() + 3, fw = FieldWidth(), fh = h() - 6;
     const bool highlighted = ShowsFocus() && !m_info.dropped;
     if (highlighted) FillRect(fx, fy, fw, fh, SystemColor::Selection);
     UseColor(highlighted ? SystemColor::SelectionText : enabled ? SystemColor::Text : SystemColor::GrayText);
-    const std::string& text = m_info.text;
+    const std::string text = ShortLabel(m_info.text, fw - 2);  // ShownText, in the font already set
     fl_push_clip(fx, fy, fw, fh);
     fl_draw(text.c_str(), static_cast<int>(text.size()), fx + 1,
             y() + (h() - fl_height()) / 2 + fl_height() - fl_descent());

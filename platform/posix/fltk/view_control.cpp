@@ -70,8 +70,12 @@ int CViewControl::handle(int event) {
       if (Fl::event_state(FL_BUTTON1)) Dragged(localX, localY);
       return 1;
     case FL_RELEASE:
-      QueueMouse(Handle(), Fl::event_button() == FL_RIGHT_MOUSE ? WM_RBUTTONUP : WM_LBUTTONUP, localX,
-                 localY);
+      if (Fl::event_button() == FL_RIGHT_MOUSE) {
+        QueueMouse(Handle(), WM_RBUTTONUP, localX, localY);
+        ContextMenu(Fl::event_x(), Fl::event_y());
+        return 1;
+      }
+      QueueMouse(Handle(), WM_LBUTTONUP, localX, localY);
       return 1;
     default:
       return 0;

@@ -7,6 +7,7 @@
 #include <FL/Fl_Widget.H>
 
 #include <memory>
+#include <string>
 
 namespace tarnik::fltk_view {
 
@@ -19,6 +20,11 @@ public:
   // A new snapshot; redraws when it differs from the last one.
   void Update(const PosixWindowInfo& info, bool windowActive);
 
+  // The text as drawn, where the control shortens it.
+  virtual std::string ShownText() const { return m_info.text; }
+  // The open list of a drop-down, in screen pixels.
+  virtual bool OpenListBox(RECT*) const { return false; }
+
   // Controls that let clicks through to the dialog (labels, group boxes).
   virtual bool TransparentToMouse() const { return false; }
 
@@ -29,6 +35,9 @@ protected:
   // The left-button press on the control, after WM_LBUTTONDOWN is queued.
   virtual void Pressed(int, int) {}
   virtual void Dragged(int, int) {}
+  // The right button's release on the control, after WM_RBUTTONUP is
+  // queued: where Windows sends WM_CONTEXTMENU.
+  virtual void ContextMenu(int, int) {}
   // After a new snapshot has been taken.
   virtual void Updated() {}
 

@@ -1,6 +1,7 @@
 #include "view_dialog_window.h"
 
 #include "view_dump.h"
+#include "view_edit_menu.h"
 #include "view_font.h"
 #include "view_input.h"
 #include "view_paint.h"
@@ -181,9 +182,25 @@ bool CViewDialogWindow::HandleEditShortcut(int key) {
     case 'a':
       QueuePost(focus, EM_SETSEL, 0, -1);
       return true;
+    case 'z':
+      QueuePost(focus, EM_UNDO, 0, 0);
+      return true;
     default:
       return false;
   }
+}
+
+// The context menu's keys on an edit open the edit's menu, below its middle.
+bool CViewDialogWindow::OpenEditMenuByKey() {
+  const HWND focus = GetFocus();
+  CViewDialogWindow* const window = FindDialogWindow(GetParent(focus));
+  const CViewControl* const view = window ? window->ControlView(focus) : nullptr;
+  PosixWindowInfo info;
+  if (!view || !window->shown() || !PosixDescribeWindow(focus, &info) || info.kind != PosixWindowKind::Edit)
+    return false;
+  PopupEditMenu(focus, window->x() - x() + view->x() + view->w() / 2,
+                window->y() - y() + view->y() + view->h());
+  return true;
 }
 
 bool CViewDialogWindow::HandleKey(int event) {
@@ -195,6 +212,7 @@ bool CViewDialogWindow::HandleKey(int event) {
   // manager leaves to the window, unlike Alt+Space.
   const bool contextKey = ((state & FL_SHIFT) && !(state & (FL_CTRL | FL_ALT)) && key == FL_F + 10) ||
                           (key == FL_Menu && !(state & (FL_CTRL | FL_ALT)));
+  if (down && contextKey && OpenEditMenuByKey()) return true;
   if (down && (altSpace || contextKey)) {
     // The system menu of the active window, at its top left corner.
     const HWND active = GetActiveWindow();

@@ -36,6 +36,7 @@ private:
   void HideBySelf();
   bool HandleKey(int event);
   bool HandleEditShortcut(int key);
+  bool OpenEditMenuByKey();
   void BringModalToFront();
   static void CloseRequested(Fl_Widget* widget, void*);
 

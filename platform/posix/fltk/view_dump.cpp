@@ -71,8 +71,8 @@ void Describe(std::ostringstream& out, HWND top) {
       << ",\"shown\":" << JsonBool(view && view->shown()) << ",\"visible\":" << JsonBool(info.visible)
       << ",\"enabled\":" << JsonBool(info.enabled) << ",\"active\":" << JsonBool(info.active)
       << ",\"minimized\":" << JsonBool(info.minimized) << ",\"painted_ns\":" << PaintedAt(top)
-      << ",\"font\":" << Quoted(font.face) << ",\"px\":" << font.pixelSize << ",\"units\":["
-      << font.baseUnits.cx << "," << font.baseUnits.cy << "]";
+      << ",\"font\":" << Quoted(font.face) << ",\"dpi\":" << font.dpi << ",\"px\":" << font.pixelSize
+      << ",\"units\":[" << font.baseUnits.cx << "," << font.baseUnits.cy << "]";
   if (view)
     out << ",\"box\":[" << view->x() << "," << view->y() << "," << view->w() << "," << view->h() << "]";
   out << "}\n";

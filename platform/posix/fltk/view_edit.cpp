@@ -2,6 +2,8 @@
 // so that the caret stays in view.
 #include "view_control.h"
 #include "view_controls.h"
+#include "view_edit_menu.h"
+#include "view_font.h"
 #include "view_input.h"
 #include "view_paint.h"
 
@@ -55,7 +57,7 @@ private:
     UseControlFont();
     const std::string& text = m_info.text;
     const std::string shown = Shown();
-    const int target = localX - Inset() - kMargin + m_nScroll;
+    const int target = localX - Inset() - Scaled(kMargin) + m_nScroll;
     std::size_t best = 0;
     int bestDistance = std::abs(target);
     for (std::size_t i = 1, shownAt = 1; i <= text.size(); ++i) {
@@ -88,6 +90,8 @@ private:
     QueuePost(Handle(), EM_SETSEL, m_nAnchor, static_cast<LPARAM>(OffsetAt(localX)));
   }
 
+  void ContextMenu(int windowX, int windowY) override { PopupEditMenu(Handle(), windowX, windowY); }
+
   static void Blink(void* data) {
     auto* edit = static_cast<CViewEdit*>(data);
     edit->m_bCaretOn = !edit->m_bCaretOn;
@@ -111,8 +115,8 @@ private:
     const int inset = Inset();
     FillRect(x(), y(), w(), h(), Enabled() && !ReadOnly() ? SystemColor::Window : SystemColor::Face);
     if (Framed()) DrawSunkenEdge(x(), y(), w(), h());
-    const int left = x() + inset + kMargin;
-    const int right = x() + w() - inset - kMargin;
+    const int left = x() + inset + Scaled(kMargin);
+    const int right = x() + w() - inset - Scaled(kMargin);
     const int textTop = y() + (h() - fl_height()) / 2;
     const std::string shown = Shown();
     const std::size_t start = ShownOffset(m_info.selectionStart);

@@ -8,7 +8,11 @@
 #include <FL/fl_draw.H>
 #include <fontconfig/fontconfig.h>
 
+#include <FL/x.H>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <strings.h>
 
 namespace tarnik::fltk_view {
@@ -31,6 +35,10 @@ constexpr Candidate kCandidates[] = {
     {"DejaVu Sans", " DejaVu Sans", "BDejaVu Sans", 11},
 };
 constexpr int kTemplatePoints = 8;
+// The resolution the candidates' sizes are for, and what a resolution outside
+// the range of real screens stands for.
+constexpr double kBaseDpi = 96.0;
+constexpr double kLowestDpi = 32.0, kHighestDpi = 1024.0;
 constexpr Fl_Font kRegularSlot = FL_FREE_FONT;
 constexpr Fl_Font kBoldSlot = FL_FREE_FONT + 1;
 
@@ -50,6 +58,17 @@ bool FaceInstalled(const char* family) {
   if (match) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
   return found;
+}
+
+// The screen's resolution as the user's desktop gives it to GTK, Qt and Xft
+// programs: the Xft.dpi resource, 96 when it is absent or nonsense.
+double ScreenDpi() {
+  const char* text = XGetDefault(fl_display, "Xft", "dpi");
+  if (!text) return kBaseDpi;
+  char* end = nullptr;
+  const double dpi = std::strtod(text, &end);
+  if (end == text || !(dpi >= kLowestDpi && dpi <= kHighestDpi)) return kBaseDpi;
+  return dpi;
 }
 
 }  // namespace
@@ -72,7 +91,8 @@ void SelectDialogFont() {
   FltkViewFont& font = ChosenFont();
   font.face = chosen->family;
   font.flFont = kRegularSlot;
-  font.pixelSize = chosen->pixelsFor8Points;
+  font.dpi = ScreenDpi();
+  font.pixelSize = static_cast<int>(std::lround(chosen->pixelsFor8Points * font.dpi / kBaseDpi));
   font.baseUnits = MeasureBaseUnits(kRegularSlot, font.pixelSize);
 }
 
@@ -84,6 +104,11 @@ int PixelSizeFor(int pointSize) {
   if (pointSize <= 0) pointSize = kTemplatePoints;
   return static_cast<int>(
       std::lround(static_cast<double>(ChosenFont().pixelSize) * pointSize / kTemplatePoints));
+}
+
+int Scaled(int pixels) {
+  const double dpi = ChosenFont().dpi > 0 ? ChosenFont().dpi : kBaseDpi;
+  return std::max(pixels > 0 ? 1 : 0, static_cast<int>(std::lround(pixels * dpi / kBaseDpi)));
 }
 
 void UseFontOf(HFONT font) {

@@ -16,6 +16,8 @@ int PixelSizeFor(int pointSize);
 // Windows' dialog base units of a font: the average width of the 52 Latin
 // letters and the character height.
 SIZE MeasureBaseUnits(int flFont, int pixelSize);
+// A length in pixels of a 96 dpi screen on this screen.
+int Scaled(int pixels);
 // Sets the current FLTK font to a window's template font.
 void UseFontOf(HFONT font);
 

@@ -73,6 +73,12 @@ WPARAM CharacterKey(int key) {
   return 0;
 }
 
+bool IsAscii(const char* text, int length) {
+  for (int i = 0; i < length; ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
+}
+
 // Keys go to the focus window when they are read, else the active window.
 HWND KeyboardTarget() {
   const HWND focus = GetFocus();
@@ -117,6 +123,12 @@ void QueueKeyEvent(bool down) {
   const bool alt = (state & FL_ALT) != 0;
   const bool control = (state & FL_CTRL) != 0;
   WPARAM vk = SpecialKey(key);
+  if (!vk && alt && !control && down && !IsAscii(Fl::event_text(), Fl::event_length())) {
+    // Alt with a letter beyond ASCII (a Cyrillic layout): the letter itself
+    // is the access key, as WM_SYSCHAR brings it on Windows.
+    QueueSystemCharacters(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+    return;
+  }
   if (!vk && (alt || control)) vk = CharacterKey(key);
   if (!vk) {
     // A key that types: its text, in the keyboard layout of the user.
@@ -139,6 +151,13 @@ void QueueTypedText(const std::string& text) {
       if (const HWND target = KeyboardTarget()) PostMessageA(target, WM_CHAR, c, 1);
     });
   }
+}
+
+void QueueSystemCharacters(const std::string& text) {
+  for (unsigned char c : text)
+    QueueInput([c] {
+      if (const HWND target = KeyboardTarget()) PostMessageA(target, WM_SYSCHAR, c, 1);
+    });
 }
 
 void QueueModifierRelease() {

@@ -22,6 +22,8 @@ bool RunNextInput();
 void QueueKeyEvent(bool down);
 // Text as typed characters (WM_CHAR, one per byte of the UTF-8 text).
 void QueueTypedText(const std::string& text);
+// Alt with a typed character: its bytes as WM_SYSCHAR, one message each.
+void QueueSystemCharacters(const std::string& text);
 // Key-ups for the modifiers still held, when the view loses the keyboard.
 void QueueModifierRelease();
 

@@ -8,7 +8,6 @@
 #include "view_dump.h"
 #include "view_font.h"
 #include "view_input.h"
-#include "view_message_box.h"
 #include "view_paint.h"
 #include "view_state.h"
 #include "view_sync.h"
@@ -16,6 +15,8 @@
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
 #include <FL/x.H>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <thread>
@@ -43,6 +44,14 @@ void WaitForEvents(int timeoutMs) {
 void Wake() {
   // The window thread wakes itself by posting: only others need FLTK's.
   if (g_pState && std::this_thread::get_id() != g_pState->windowThread) Fl::awake();
+}
+
+// The display went away (the X server ended or the session with it): the
+// windows save what they must, and the process ends, as Xlib would end it
+// after this returns. Nothing here may use the display.
+int OnDisplayLost(Display*) {
+  PosixEndSession();
+  _exit(1);
 }
 
 bool MeasureTemplateFont(const std::string&, int pointSize, int, bool, SIZE* baseUnits) {
@@ -78,6 +87,8 @@ std::unique_ptr<CFltkView> CFltkView::Install(const FltkViewOptions& options, st
     }
     fl_open_display(display);
   }
+  // After FLTK's own handler, which would end the process at once.
+  XSetIOErrorHandler(OnDisplayLost);
   std::unique_ptr<CFltkView> view(new CFltkView());
   g_pState = view->m_state.get();
   g_pState->options = options;
@@ -91,12 +102,10 @@ std::unique_ptr<CFltkView> CFltkView::Install(const FltkViewOptions& options, st
   PosixSetFontMetrics(MeasureTemplateFont);
   view->m_nChangeListener = PosixAddChangeListener([](HWND, PosixWindowChange) { RequestSync(); });
   PosixSetMessageWait(WaitForEvents, Wake);
-  PosixSetMessageBox(ShowMessageBox);
   return view;
 }
 
 CFltkView::~CFltkView() {
-  PosixSetMessageBox(nullptr);
   PosixSetMessageWait(nullptr, nullptr);
   PosixRemoveChangeListener(m_nChangeListener);
   PosixSetFontMetrics(nullptr);
@@ -120,6 +129,22 @@ bool ControlBox(HWND control, RECT* box) {
   if (!view || !box) return false;
   *box = {view->x(), view->y(), view->x() + view->w(), view->y() + view->h()};
   return true;
+}
+
+}  // namespace tarnik::fltk_view
+
+namespace tarnik::fltk_view {
+
+std::string ShownText(HWND control) {
+  const CViewDialogWindow* window = FindDialogWindow(GetParent(control));
+  const CViewControl* view = window ? window->ControlView(control) : nullptr;
+  return view ? view->ShownText() : std::string();
+}
+
+bool DropListBox(HWND combo, RECT* box) {
+  const CViewDialogWindow* window = FindDialogWindow(GetParent(combo));
+  const CViewControl* view = window ? window->ControlView(combo) : nullptr;
+  return view && box && view->OpenListBox(box);
 }
 
 }  // namespace tarnik::fltk_view

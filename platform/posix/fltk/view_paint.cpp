@@ -1,5 +1,7 @@
 #include "view_paint.h"
 
+#include "view_font.h"
+
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
@@ -113,6 +115,8 @@ void ApplySystemColorsToFltk() {
   Fl::set_color(FL_SELECTION_COLOR, selection.r, selection.g, selection.b);
 }
 
+int CheckBoxSize() { return Scaled(13); }
+
 void FillRect(int x, int y, int w, int h, SystemColor color) {
   UseColor(color);
   fl_rectf(x, y, w, h);
@@ -152,27 +156,32 @@ void DrawFocusRect(int x, int y, int w, int h) {
 }
 
 void DrawCheckBox(int x, int y, bool checked, bool enabled, bool pushed) {
-  constexpr int kSize = 13;
-  FillRect(x + 2, y + 2, kSize - 4, kSize - 4, enabled && !pushed ? SystemColor::Window : SystemColor::Face);
-  DrawSunkenEdge(x, y, kSize, kSize);
+  const int size = CheckBoxSize();
+  FillRect(x + 2, y + 2, size - 4, size - 4, enabled && !pushed ? SystemColor::Window : SystemColor::Face);
+  DrawSunkenEdge(x, y, size, size);
   if (!checked) return;
-  // The classic 7 x 7 check mark.
+  // The classic 7 x 7 check mark, each of its pixels grown with the box.
   static const char* const kMark[] = {"......#", ".....##", "#...###", "##.###.",
                                       "#####..", ".###...", "..#...."};
+  const double cell = (size - 6) / 7.0;
+  const auto edge = [&](int i) { return static_cast<int>(std::lround(i * cell)); };
   UseColor(enabled ? SystemColor::Text : SystemColor::GrayText);
   for (int row = 0; row < 7; ++row)
     for (int col = 0; col < 7; ++col)
-      if (kMark[row][col] == '#') fl_point(x + 3 + col, y + 3 + row);
+      if (kMark[row][col] == '#')
+        fl_rectf(x + 3 + edge(col), y + 3 + edge(row), edge(col + 1) - edge(col), edge(row + 1) - edge(row));
 }
 
 void DrawRadioButton(int x, int y, bool checked, bool enabled, bool pushed) {
-  // A 12-pixel circle lit from the top left: the outer ring shadow and
-  // highlight, the inner ring dark shadow and light.
-  constexpr double kCentre = 5.5;
-  for (int row = 0; row < 12; ++row)
-    for (int col = 0; col < 12; ++col) {
-      const double dx = col - kCentre, dy = row - kCentre;
-      const double distance = std::sqrt(dx * dx + dy * dy);
+  // A circle lit from the top left: the outer ring shadow and highlight,
+  // the inner ring dark shadow and light; 12 pixels on a 96 dpi screen.
+  const int size = CheckBoxSize() - 1;
+  const double scale = size / 12.0;
+  const double centre = (size - 1) / 2.0;
+  for (int row = 0; row < size; ++row)
+    for (int col = 0; col < size; ++col) {
+      const double dx = col - centre, dy = row - centre;
+      const double distance = std::sqrt(dx * dx + dy * dy) / scale;
       const bool topLeft = dx + dy < 0;
       if (distance > 6.0) continue;
       if (distance > 5.0)
@@ -188,11 +197,13 @@ void DrawRadioButton(int x, int y, bool checked, bool enabled, bool pushed) {
 }
 
 void DrawDownArrow(int x, int y, int w, int h, bool enabled) {
-  // A triangle 7 pixels wide and 4 high, centred.
-  const int left = x + (w - 7) / 2;
-  const int top = y + (h - 4) / 2;
+  // A triangle 7 pixels wide and 4 high on a 96 dpi screen, centred.
+  const int rows = Scaled(4);
+  const int width = 2 * rows - 1;
+  const int left = x + (w - width) / 2;
+  const int top = y + (h - rows) / 2;
   auto triangle = [&](int dx, int dy) {
-    for (int row = 0; row < 4; ++row) HLine(left + dx + row, left + dx + 6 - row, top + dy + row);
+    for (int row = 0; row < rows; ++row) HLine(left + dx + row, left + dx + width - 1 - row, top + dy + row);
   };
   if (!enabled) {
     UseColor(SystemColor::Highlight);
@@ -216,7 +227,5 @@ int LabelWidth(const std::string& text, bool noPrefix) {
   const Label label = Parse(text, noPrefix);
   return static_cast<int>(std::ceil(fl_width(label.text.c_str(), static_cast<int>(label.text.size()))));
 }
-
-std::string StripAccessMarks(const std::string& text) { return Parse(text, false).text; }
 
 }  // namespace tarnik::fltk_view

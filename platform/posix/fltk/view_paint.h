@@ -30,6 +30,8 @@ void DrawRaisedEdge(int x, int y, int w, int h);
 // The etched line of group boxes.
 void DrawEtchedFrame(int x, int y, int w, int h);
 void DrawFocusRect(int x, int y, int w, int h);
+// The side of a check box; a radio button's circle is one pixel less.
+int CheckBoxSize();
 void DrawCheckBox(int x, int y, bool checked, bool enabled, bool pushed);
 void DrawRadioButton(int x, int y, bool checked, bool enabled, bool pushed);
 void DrawDownArrow(int x, int y, int w, int h, bool enabled);
@@ -40,7 +42,5 @@ void DrawDownArrow(int x, int y, int w, int h, bool enabled);
 void DrawLabel(const std::string& text, int x, int y, bool enabled, bool noPrefix);
 // The label's width as drawn, in the current font.
 int LabelWidth(const std::string& text, bool noPrefix);
-// The text without its '&' marks.
-std::string StripAccessMarks(const std::string& text);
 
 }  // namespace tarnik::fltk_view

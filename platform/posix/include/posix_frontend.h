@@ -18,7 +18,6 @@
 //   - dialog font metrics, so that templates are laid out in the front
 //     end's font, and the face and size of a template font;
 //   - icon images as RGBA pixels;
-//   - the message box shown for MessageBoxA;
 //   - dialogs from templates of known size, for tools and fuzzers.
 // What it leaves out: drawing (the front end draws every control itself
 // from the snapshots), input devices (the front end turns its events into
@@ -66,6 +65,9 @@ struct PosixWindowInfo {
   HICON icon = nullptr;  // a static icon's image, else the window's big icon
   HICON smallIcon = nullptr;
   HFONT font = nullptr;
+  // Dialogs: the language of the resource template they were made from, so
+  // that what the front end adds (menus) speaks it; 0 when unknown.
+  LANGID language = 0;
 };
 
 // Top-level windows in creation order, and a window's direct children in Z
@@ -100,6 +102,18 @@ void PosixRemoveChangeListener(int id);
 // go back to the built-in wait.
 void PosixSetMessageWait(std::function<void(int timeoutMs)> wait, std::function<void()> wake);
 
+// --- End of the session ----------------------------------------------------
+// From the call on, SIGTERM and SIGHUP end the session as a log-off does on
+// Windows: the calling thread's message loop, whichever is running, sends
+// WM_ENDSESSION (TRUE) to each of its top-level windows, and the process
+// then ends by that signal. The signals are taken by a thread of their own
+// and only posted to the loop, so no handler runs inside a signal. Call it
+// on the window thread before any other thread starts.
+void PosixEndSessionOnSignals();
+// Sends WM_ENDSESSION (TRUE) to the calling thread's top-level windows now,
+// for a session that ends without a signal (the display went away).
+void PosixEndSession();
+
 // --- Dialog fonts --------------------------------------------------------------
 // Dialog base units (average character width and height in pixels) of a
 // template font. Set it before dialogs are created; return false to fall
@@ -119,12 +133,6 @@ struct PosixIconImage {
 // The image of an icon closest to size pixels; nullptr for an unknown
 // handle. Images live as long as the process.
 const PosixIconImage* PosixGetIconImage(HICON icon, int size);
-
-// --- Message boxes --------------------------------------------------------------
-// Shows MessageBoxA's box and returns its result; without one, MessageBoxA
-// writes "caption: text" to standard error and returns IDOK. May be called
-// from any thread.
-void PosixSetMessageBox(std::function<int(HWND owner, const char* text, const char* caption, UINT type)> box);
 
 // --- Templates of known size --------------------------------------------------
 // CreateDialogIndirectParamA for a template whose size is known: a template

@@ -63,6 +63,7 @@ constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
@@ -180,6 +181,11 @@ constexpr UINT EM_GETSEL = 0x00B0;
 constexpr UINT EM_SETSEL = 0x00B1;
 constexpr UINT EM_REPLACESEL = 0x00C2;
 constexpr UINT EM_LIMITTEXT = 0x00C5;
+constexpr UINT EM_CANUNDO = 0x00C6;
+constexpr UINT EM_UNDO = 0x00C7;
+constexpr UINT EM_EMPTYUNDOBUFFER = 0x00CD;
+constexpr UINT WM_CLEAR = 0x0303;
+constexpr UINT WM_UNDO = 0x0304;
 constexpr UINT EM_SETREADONLY = 0x00CF;
 constexpr UINT EM_SETLIMITTEXT = 0x00C5;
 constexpr UINT EM_GETLIMITTEXT = 0x00D5;
@@ -344,6 +350,10 @@ constexpr int SM_CYICON = 12;
 constexpr int SM_CXSMICON = 49;
 constexpr int SM_CYSMICON = 50;
 inline LPSTR const IDI_APPLICATION = MAKEINTRESOURCEA(32512);
+constexpr UINT IMAGE_ICON = 1;
+constexpr UINT LR_DEFAULTCOLOR = 0x0000;
+constexpr UINT LR_DEFAULTSIZE = 0x0040;
+constexpr UINT LR_SHARED = 0x8000;
 
 // Message boxes.
 constexpr UINT MB_OK = 0x0;
@@ -444,9 +454,6 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id);
 // dialog's window procedure is the default one, calling dlgProc first.
 HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, HWND parent,
                                 DLGPROC dlgProc, LPARAM initParam);
-INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTemplate, HWND parent,
-                                DLGPROC dlgProc, LPARAM initParam);
-BOOL EndDialog(HWND dialog, INT_PTR result);
 LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsDialogMessageA(HWND dialog, LPMSG msg);
 HWND GetDlgItem(HWND dialog, int id);
@@ -459,6 +466,7 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect);
 // --- Menus ------------------------------------------------------------------
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
 BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCSTR text);
+BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR text);
 DWORD CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check);
 int GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, int position);
@@ -469,13 +477,17 @@ int GetMenuStringA(HMENU menu, UINT id, LPSTR text, int size, UINT flags);
 // An icon handle stays valid for the life of the process (as shared icons
 // from LoadIcon do on Windows).
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+// IMAGE_ICON only: an icon of exactly cx x cy pixels (0 with LR_DEFAULTSIZE:
+// the SM_CXICON size; 0 without it: the resource's first image's size) made
+// from the group's image nearest in size. Without LR_SHARED each call gives
+// a new handle for DestroyIcon.
+HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
+BOOL DestroyIcon(HICON icon);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 
-// --- Message boxes ----------------------------------------------------------
-// Without a display the text goes to standard error and the result is IDOK.
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+// --- Sounds -----------------------------------------------------------------
 BOOL MessageBeep(UINT type);
 
 // --- Wide entry points -------------------------------------------------------
@@ -486,13 +498,12 @@ BOOL MessageBeep(UINT type);
 using LPCDLGTEMPLATEW = const DLGTEMPLATE*;
 HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
                                 DLGPROC dlgProc, LPARAM initParam);
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
-                                DLGPROC dlgProc, LPARAM initParam);
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 // Counts and sizes in UTF-16 code units, as on Windows.
 int GetWindowTextW(HWND hwnd, LPWSTR text, int size);
 int GetWindowTextLengthW(HWND hwnd);
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
+BOOL ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
 int GetMenuStringW(HMENU menu, UINT id, LPWSTR text, int size, UINT flags);
 
 inline LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,0 +1,3 @@
+#include "platform/session_end.h"
+
+void WatchSessionEnd() {}
