@@ -1,13 +1,13 @@
 #include "gps/nmea_fields.h"
 
+#include "locator/leading_number.h"
+
 #include <charconv>
+#include <climits>
 #include <system_error>
 
 namespace tarnik::nmea {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 int CodeValue(char c) { return static_cast<unsigned char>(c) - '0'; }
 
@@ -26,35 +26,32 @@ SentenceFields::SentenceFields(std::string_view text) {
 }
 
 double ReadDecimal(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const LeadingNumber number = FindLeadingNumber(text);
   // Only digits or a point with digits may follow: no "inf", no "nan", no second sign.
-  const bool digitFirst = i < text.size() && IsDigit(text[i]);
-  const bool pointFirst = i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1]);
-  if (!digitFirst && !pointFirst) return 0.0;
+  const std::string_view rest = number.rest;
+  const bool pointFirst = rest.size() > 1 && rest[0] == '.' && IsDecimalDigit(rest[1]);
+  if (number.digits.empty() && !pointFirst) return 0.0;
   // from_chars is locale-free and correctly rounded, so the user's decimal
   // separator never matters.
   double value = 0.0;
-  const char* first = text.data() + i;
-  const auto result = std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
+  const char* const end = rest.data() + rest.size();
+  const auto result = std::from_chars(number.digits.data(), end, value, std::chars_format::general);
   if (result.ec != std::errc()) return 0.0;
-  return negative ? -value : value;
+  return number.negative ? -value : value;
 }
 
 int ReadInteger(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const LeadingNumber number = FindLeadingNumber(text);
+  // Saturates: once past the int range, further digits change nothing.
+  constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
   long long value = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    if (value < 100000000000LL) value = value * 10 + (text[i] - '0');
+  for (const char digit : number.digits) {
+    value = value * 10 + CodeValue(digit);
+    if (value > kLimit) break;
   }
-  if (negative) value = -value;
-  if (value > 2147483647LL) return 2147483647;
-  if (value < -2147483647LL - 1) return -2147483647 - 1;
+  if (number.negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
 }
 
@@ -66,7 +63,7 @@ std::optional<double> ReadCoordinate(std::string_view field, std::size_t digits)
   if (field.size() < digits + 1) return std::nullopt;
   int degrees = 0;
   for (std::size_t i = 0; i < digits; ++i) {
-    if (!IsDigit(field[i])) return std::nullopt;
+    if (!IsDecimalDigit(field[i])) return std::nullopt;
     degrees = 10 * degrees + CodeValue(field[i]);
   }
   const double minutes = ReadDecimal(field.substr(digits));

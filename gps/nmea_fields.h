@@ -40,7 +40,8 @@ private:
 // sign, digits, '.', exponent), always with '.' as the separator; 0 when
 // no number begins there.
 double ReadDecimal(std::string_view text);
-// The same for an integer: blanks, sign, digits.
+// The same for an integer: blanks, sign, digits; beyond the int range it
+// saturates.
 int ReadInteger(std::string_view text);
 
 // "ddmm.mmmm" and "dddmm.mmmm" in arc-seconds, unsigned. A field too short
