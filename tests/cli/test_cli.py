@@ -6,6 +6,11 @@ import shutil
 import subprocess
 import unittest
 
+from resource_ids import (
+    IDC_DIRECTION, IDC_DISTANCE, IDC_MY_EAST, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC, IDC_MY_LOCATOR,
+    IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_NORTH, IDC_MY_SOUTH, IDC_MY_WEST, IDC_TARGET_EAST,
+    IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC, IDC_TARGET_LOCATOR, IDC_TARGET_LON_DEG,
+    IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_NORTH, IDC_TARGET_SOUTH, IDC_TARGET_WEST)
 from tarnik_session import ENGLISH, Session, Target
 
 TARGET = os.environ.get("TARNIK_TARGET", "linux")
@@ -13,6 +18,9 @@ CLI = os.environ.get("TARNIK_CLI", "")
 WINE_RUN = os.environ.get("TARNIK_WINE_RUN", "")
 VERSION = os.environ.get("TARNIK_VERSION", "")
 IS_WINDOWS = TARGET == "windows"
+MY_DMS = [IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC]
+TARGET_DMS = [IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN,
+              IDC_TARGET_LAT_SEC]
 
 
 def cli(*args):
@@ -166,18 +174,17 @@ class PathTest(unittest.TestCase):
         session = Session(target, ENGLISH)
         try:
             for mine, theirs in locator_pairs:
-                session.run("type 1002 " + mine, "type 1028 " + theirs)
+                session.run(f"type {IDC_MY_LOCATOR} " + mine, f"type {IDC_TARGET_LOCATOR} " + theirs)
                 with self.subTest(path=(mine, theirs)):
                     self.assertEqual(ok(self, "path", mine, theirs)[0],
-                                     self.dialog_line(session.texts("1003", "1004")))
+                                     self.dialog_line(session.texts(IDC_DISTANCE, IDC_DIRECTION)))
             for mine, theirs in dms_pairs:
-                self.type_dms(session, ["1000", "1008", "1010", "1018", "1020", "1022"], "1005", "1006",
-                              "1007", "1009", mine)
-                self.type_dms(session, ["1025", "1026", "1027", "1029", "1030", "1031"], "1011", "1012",
-                              "1013", "1014", theirs)
+                self.type_dms(session, MY_DMS, IDC_MY_EAST, IDC_MY_WEST, IDC_MY_NORTH, IDC_MY_SOUTH, mine)
+                self.type_dms(session, TARGET_DMS, IDC_TARGET_EAST, IDC_TARGET_WEST, IDC_TARGET_NORTH, IDC_TARGET_SOUTH,
+                              theirs)
                 with self.subTest(path=(mine, theirs)):
                     self.assertEqual(ok(self, "path", self.place(mine), self.place(theirs))[0],
-                                     self.dialog_line(session.texts("1003", "1004")))
+                                     self.dialog_line(session.texts(IDC_DISTANCE, IDC_DIRECTION)))
             rc, rest = session.close()
             self.assertEqual(rc, 0, rest)
         finally:
@@ -194,7 +201,7 @@ class PathTest(unittest.TestCase):
         (lon, is_east, lat, is_north) = position
         numbers = list(lon) + list(lat)
         session.run(*["type %s %d" % (i, n) for i, n in zip(ids, numbers)],
-                    "click " + (east if is_east else west), "click " + (north if is_north else south))
+                    f"click {east if is_east else west}", f"click {north if is_north else south}")
 
     @staticmethod
     def place(position):

@@ -12,9 +12,12 @@ import time
 import unittest
 
 from receiver import Receiver, map_ports
+from resource_ids import (
+    IDC_COM_PORT, IDC_FIX_TEXT, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC, IDC_MY_LOCATOR, IDC_MY_LON_DEG,
+    IDC_MY_LON_MIN, IDC_MY_LON_SEC)
 from tarnik_session import ENGLISH, TARGET, Session, Target
 
-MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
+MY_DMS = [IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC]
 GGA = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n"
 GGA_DMS = ["30", "27", "30", "50", "26", "15"]
 # 30 30 0 E, 50 26 15 N as stored; 1.5 KB of comments make it larger than
@@ -86,8 +89,8 @@ class FaultTest(unittest.TestCase):
                       and (p.name.lower().startswith("." + name) or p.name.lower().startswith(name)))
 
     def type_my_position(self, s):
-        s.run("type 1002 JN58TD")
-        self.assertEqual(s.ask("text 1000"), "11")
+        s.run(f"type {IDC_MY_LOCATOR} JN58TD")
+        self.assertEqual(s.ask(f"text {IDC_MY_LON_DEG}"), "11")
 
 
 class ProfileFaultTest(FaultTest):
@@ -116,7 +119,7 @@ class ProfileFaultTest(FaultTest):
         self.target.profile_path.mkdir(parents=True)
         s = self.start()
         self.assertEqual(s.texts(*MY_DMS), ["0", "0", "0", "0", "0", "0"])
-        self.assertEqual(s.ask("sel 1015"), "0")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "0")
         self.type_my_position(s)
         rc, _ = s.close()
         self.assertEqual(rc, 0)
@@ -186,8 +189,8 @@ class ReceiverFaultTest(FaultTest):
         self.target.write_profile(text + "[Ports]\n" + "".join(f"COM{n}={p}\n" for n, p in names.items()))
 
     def open_port(self, s, port=1):
-        s.run(f"select 1015 {port}")
-        self.assertEqual(s.ask("sel 1015"), str(port))
+        s.run(f"select {IDC_COM_PORT} {port}")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), str(port))
 
     def send(self, s, data, per_tick=480, receiver=None):
         if isinstance(data, str):
@@ -247,16 +250,16 @@ class ReceiverFaultTest(FaultTest):
         holder = self.start()
         self.open_port(holder)
         s = self.start()
-        s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "1")
-        self.assertEqual(s.ask("text 1016"), "In use: pick gpsd")
+        s.run(f"select {IDC_COM_PORT} 1")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "In use: pick gpsd")
         rc, _ = s.close()
         self.assertEqual(rc, 0)
         self.assertEqual(self.target.profile_value("GPS", "Com"), "1")
         # At the next start too; once the holder lets go, the port opens.
         s = self.start()
-        self.assertEqual(s.ask("sel 1015"), "1")
-        self.assertEqual(s.ask("text 1016"), "In use: pick gpsd")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "In use: pick gpsd")
         holder.kill()
         for _ in range(40):
             self.receiver.write(GGA)

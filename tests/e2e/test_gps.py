@@ -7,11 +7,17 @@ import unittest
 import gpsd_oracle
 import receiver_log
 from receiver import Receiver, map_ports, port_index
+from resource_ids import (
+    IDC_COM_PORT, IDC_DISTANCE, IDC_FIX_TEXT, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC, IDC_MY_LOCATOR,
+    IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC,
+    IDC_TARGET_LOCATOR, IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_NORTH,
+    IDC_TARGET_WEST, IDC_USE_GPS_TARGET, IDC_UTC_TEXT)
 from tarnik_session import REPO, Session, Target
 
 NMEA_LOGS = REPO / "tests" / "data" / "nmea"
-MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
-TARGET_DMS = ["1025", "1026", "1027", "1029", "1030", "1031"]
+MY_DMS = [IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC]
+TARGET_DMS = [IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN,
+              IDC_TARGET_LAT_SEC]
 # At 4800 baud a receiver sends at most 480 bytes in each second's tick.
 BYTES_PER_TICK = 480
 MISSING_PORT = 8
@@ -68,9 +74,9 @@ class GpsTest(unittest.TestCase):
             s.run("tick")
 
     def open_port(self, s, port=1):
-        s.run(f"select 1015 {port}")
-        self.assertEqual(s.ask("sel 1015"), str(port))
-        self.assertEqual(s.ask("enabled 1017"), "1")
+        s.run(f"select {IDC_COM_PORT} {port}")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), str(port))
+        self.assertEqual(s.ask(f"enabled {IDC_USE_GPS_TARGET}"), "1")
 
 
 class FixTest(GpsTest):
@@ -80,21 +86,21 @@ class FixTest(GpsTest):
         self.send(s, "garbage before the first line end\r\n"
                      "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n")
         self.assertEqual(s.texts(*MY_DMS), ["30", "27", "30", "50", "26", "15"])
-        self.assertEqual(s.ask("text 1002"), "KO50FK")
-        self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
-        self.assertEqual(s.ask("text 1019"), "UTC: 10:15:30")
+        self.assertEqual(s.ask(f"text {IDC_MY_LOCATOR}"), "KO50FK")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "h=135m   (7 sats)")
+        self.assertEqual(s.ask(f"text {IDC_UTC_TEXT}"), "UTC: 10:15:30")
         # A GLL gives no satellites: those in use stay the GGA's.
         gsv = "$GPGSV,1,1,04,05,40,083,30,07,40,083,31,09,40,083,,11,40,083,32*76\r\n"
         self.send(s, "$GPGLL,5026.2600,N,03027.5100,E,101531,A*2A\r\n" + gsv * 3)
-        self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "h=135m   (7 sats)")
         # However many satellite sentences come, the fix stays fresh for four
         # more seconds; at the fifth the line tells of the satellites heard.
         for _ in range(4):
             self.send(s, gsv * 3)
-            self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+            self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "h=135m   (7 sats)")
         s.run("tick")
-        self.assertEqual(s.ask("text 1016"), "only 3 sats")
-        self.assertEqual(s.ask("text 1019"), "UTC: 10:15:31")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "only 3 sats")
+        self.assertEqual(s.ask(f"text {IDC_UTC_TEXT}"), "UTC: 10:15:31")
         rc, _ = s.close()
         self.assertEqual(rc, 0)
         self.assertEqual(self.target.profile_value("GPS", "Com"), "1")
@@ -107,24 +113,24 @@ class FixTest(GpsTest):
         rmb = "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20\r\n"
         self.send(s, "first\r\n" + rmb)
         self.assertEqual(s.texts(*TARGET_DMS), [""] * 6)
-        s.run("click 1017")
-        self.assertEqual(s.ask("checked 1017"), "1")
+        s.run(f"click {IDC_USE_GPS_TARGET}")
+        self.assertEqual(s.ask(f"checked {IDC_USE_GPS_TARGET}"), "1")
         self.send(s, rmb)
         self.assertEqual(s.texts(*TARGET_DMS), ["123", "9", "34", "49", "17", "14"])
-        self.assertEqual([s.ask("checked 1012"), s.ask("checked 1013")], ["1", "1"])
-        self.assertEqual(s.ask("text 1028"), "CN89KG")
-        self.assertNotEqual(s.ask("text 1003"), "")
+        self.assertEqual([s.ask(f"checked {IDC_TARGET_WEST}"), s.ask(f"checked {IDC_TARGET_NORTH}")], ["1", "1"])
+        self.assertEqual(s.ask(f"text {IDC_TARGET_LOCATOR}"), "CN89KG")
+        self.assertNotEqual(s.ask(f"text {IDC_DISTANCE}"), "")
         s.close()
 
     def test_port_that_will_not_open_stays_chosen_and_says_why(self):
         s = self.start()
-        missing = port_index(self.target, s.ask("items 1015").split("|"), MISSING_PORT)
-        s.run(f"select 1015 {missing}")
-        self.assertEqual(s.ask("sel 1015"), str(missing))
-        self.assertEqual(s.texts("1016", "1019"), ["No such device", ""])
+        missing = port_index(self.target, s.ask(f"items {IDC_COM_PORT}").split("|"), MISSING_PORT)
+        s.run(f"select {IDC_COM_PORT} {missing}")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), str(missing))
+        self.assertEqual(s.texts(IDC_FIX_TEXT, IDC_UTC_TEXT), ["No such device", ""])
         # Tried again and again, it says why, never "No data".
         s.run("tick 6")
-        self.assertEqual(s.ask("text 1016"), "No such device")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No such device")
         rc, _ = s.close()
         self.assertEqual(rc, 0)
         self.assertEqual(self.target.profile_value("GPS", "Com"), str(missing))
@@ -133,11 +139,11 @@ class FixTest(GpsTest):
         s = self.start()
         self.open_port(s)
         s.run("tick 4")
-        self.assertEqual(s.ask("text 1016"), "")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "")
         s.run("tick")
-        self.assertEqual(s.ask("text 1016"), "No data")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No data")
         self.send(s, "first\r\n$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n")
-        self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "h=135m   (7 sats)")
         s.close()
 
     def test_stored_port_opens_at_start_and_entry_zero_closes_it(self):
@@ -145,11 +151,11 @@ class FixTest(GpsTest):
         self.open_port(s)
         s.close()
         s = self.start()
-        self.assertEqual(s.ask("sel 1015"), "1")
-        self.assertEqual(s.ask("enabled 1017"), "1")
-        s.run("select 1015 0")
-        self.assertEqual(s.ask("enabled 1017"), "0")
-        self.assertEqual(s.texts("1016", "1019"), ["", ""])
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
+        self.assertEqual(s.ask(f"enabled {IDC_USE_GPS_TARGET}"), "1")
+        s.run(f"select {IDC_COM_PORT} 0")
+        self.assertEqual(s.ask(f"enabled {IDC_USE_GPS_TARGET}"), "0")
+        self.assertEqual(s.texts(IDC_FIX_TEXT, IDC_UTC_TEXT), ["", ""])
         s.close()
         self.assertEqual(self.target.profile_value("GPS", "Com"), "0")
 
@@ -174,7 +180,7 @@ class ReplayTest(GpsTest):
 
     def tick(self, s, *before):
         """One tick after `before`; the fix line it leaves."""
-        lines = s.run(*before, "tick", "text 1016")
+        lines = s.run(*before, "tick", f"text {IDC_FIX_TEXT}")
         self.assertEqual(len(lines), 1, lines)
         return lines[0]
 

@@ -15,23 +15,34 @@ import time
 import unittest
 
 from receiver import Receiver, map_ports
+from resource_ids import (
+    IDC_COM_PORT, IDC_DIRECTION, IDC_DISTANCE, IDC_MY_EAST, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC,
+    IDC_MY_LOCATOR, IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_NORTH, IDC_MY_SOUTH, IDC_MY_WEST,
+    IDC_TARGET_EAST, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC, IDC_TARGET_LOCATOR,
+    IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_NORTH, IDC_TARGET_SOUTH,
+    IDC_TARGET_WEST, IDC_USE_GPS_TARGET)
 from tarnik_session import ENGLISH, RUSSIAN, Session, Target
 
 # Every access key of the main dialog and the control it reaches (a label's
 # key reaches the control after it), per language.
 ACCESS_KEYS = {
-    ENGLISH: [("l", 1002), ("m", 1000), ("a", 1005), ("t", 1006), ("o", 1007), ("h", 1009), ("c", 1028),
-              ("u", 1017), ("r", 1025), ("e", 1011), ("w", 1012), ("n", 1013), ("s", 1014), ("i", 1003),
-              ("d", 1004), ("g", 1015)],
-    RUSSIAN: [("л", 1002), ("М", 1000), ("о", 1005), ("а", 1006), ("е", 1007), ("ж", 1009), ("т", 1028),
-              ("Ц", 1017), ("к", 1025), ("В", 1011), ("З", 1012), ("С", 1013), ("Ю", 1014), ("Р", 1003),
-              ("и", 1004), ("g", 1015)],
+    ENGLISH: [("l", IDC_MY_LOCATOR), ("m", IDC_MY_LON_DEG), ("a", IDC_MY_EAST), ("t", IDC_MY_WEST), ("o", IDC_MY_NORTH),
+              ("h", IDC_MY_SOUTH), ("c", IDC_TARGET_LOCATOR), ("u", IDC_USE_GPS_TARGET), ("r", IDC_TARGET_LON_DEG),
+              ("e", IDC_TARGET_EAST), ("w", IDC_TARGET_WEST), ("n", IDC_TARGET_NORTH), ("s", IDC_TARGET_SOUTH),
+              ("i", IDC_DISTANCE), ("d", IDC_DIRECTION), ("g", IDC_COM_PORT)],
+    RUSSIAN: [("л", IDC_MY_LOCATOR), ("М", IDC_MY_LON_DEG), ("о", IDC_MY_EAST), ("а", IDC_MY_WEST), ("е", IDC_MY_NORTH),
+              ("ж", IDC_MY_SOUTH), ("т", IDC_TARGET_LOCATOR), ("Ц", IDC_USE_GPS_TARGET), ("к", IDC_TARGET_LON_DEG),
+              ("В", IDC_TARGET_EAST), ("З", IDC_TARGET_WEST), ("С", IDC_TARGET_NORTH), ("Ю", IDC_TARGET_SOUTH),
+              ("Р", IDC_DISTANCE), ("и", IDC_DIRECTION), ("g", IDC_COM_PORT)],
 }
-RADIOS = [1005, 1006, 1007, 1009, 1011, 1012, 1013, 1014]
+RADIOS = [IDC_MY_EAST, IDC_MY_WEST, IDC_MY_NORTH, IDC_MY_SOUTH, IDC_TARGET_EAST, IDC_TARGET_WEST, IDC_TARGET_NORTH,
+          IDC_TARGET_SOUTH]
 # First start: My QTH 0 0 shows West and South, whose buttons carry the
 # stops; the target's groups, with nothing checked, stop at their first.
-TAB_ORDER = [1000, 1008, 1010, 1006, 1018, 1020, 1022, 1009, 1028, 1017, 1025, 1026, 1027, 1011, 1029, 1030,
-             1031, 1013, 1003, 1004, 1015, 1002]
+TAB_ORDER = [IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_WEST, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN,
+             IDC_MY_LAT_SEC, IDC_MY_SOUTH, IDC_TARGET_LOCATOR, IDC_USE_GPS_TARGET, IDC_TARGET_LON_DEG,
+             IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_EAST, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN,
+             IDC_TARGET_LAT_SEC, IDC_TARGET_NORTH, IDC_DISTANCE, IDC_DIRECTION, IDC_COM_PORT, IDC_MY_LOCATOR]
 
 
 def key(name):
@@ -69,15 +80,16 @@ class KeyboardOnlyTest(unittest.TestCase):
         self.target.write_profile(f"[Interface]\nLanguage={flag}\n[GPS]\nCom=1\n")
         s = Session(self.target, lang)
         self.addCleanup(s.kill)
-        self.assertEqual(s.ask("enabled 1017"), "1")
-        self.assertEqual(s.ask("focus"), "1002")
+        self.assertEqual(s.ask(f"enabled {IDC_USE_GPS_TARGET}"), "1")
+        self.assertEqual(s.ask("focus"), str(IDC_MY_LOCATOR))
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tarnik$"],
                                 check=True, capture_output=True, text=True).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False, capture_output=True)
         for control in TAB_ORDER:
             key("Tab")
             self.wait_for(s, "focus", str(control), "Tab")
-        self.assertEqual([s.ask(f"checked {i}") for i in (1011, 1012, 1013, 1014)], ["0"] * 4)
+        self.assertEqual([s.ask(f"checked {i}") for i in (IDC_TARGET_EAST, IDC_TARGET_WEST, IDC_TARGET_NORTH,
+                                                          IDC_TARGET_SOUTH)], ["0"] * 4)
         for name, control in ACCESS_KEYS[lang]:
             with self.subTest(key=name):
                 if name.isascii():
@@ -88,7 +100,8 @@ class KeyboardOnlyTest(unittest.TestCase):
                 if control in RADIOS:
                     self.assertEqual(s.ask(f"checked {control}"), "1")
         # From none checked, the target's keys set its hemispheres: West and South came last.
-        self.assertEqual([s.ask(f"checked {i}") for i in (1011, 1012, 1013, 1014)], ["0", "1", "0", "1"])
+        self.assertEqual([s.ask(f"checked {i}") for i in (IDC_TARGET_EAST, IDC_TARGET_WEST, IDC_TARGET_NORTH,
+                                                          IDC_TARGET_SOUTH)], ["0", "1", "0", "1"])
         self.assertEqual(s.close()[0], 0)
 
     def test_english(self):

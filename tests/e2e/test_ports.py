@@ -16,9 +16,12 @@ import unittest
 
 import gpsd_oracle
 from receiver import Receiver, listed_ports, map_ports, port_index
+from resource_ids import (
+    IDC_COM_PORT, IDC_FIX_TEXT, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC, IDC_MY_LOCATOR, IDC_MY_LON_DEG,
+    IDC_MY_LON_MIN, IDC_MY_LON_SEC)
 from tarnik_session import REPO, TARGET, Session, Target
 
-MY_DMS = ["1000", "1008", "1010", "1018", "1020", "1022"]
+MY_DMS = [IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC]
 # A receiver with real fixes, all at one position to the second.
 GPSD_LOG = REPO / "tests" / "data" / "nmea" / "ntpsec-gpsd__garmin48.log"
 GGA = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n"
@@ -121,7 +124,7 @@ class PortsTest(unittest.TestCase):
         return server.getsockname()[1]
 
     def items(self, s):
-        return s.ask("items 1015").split("|")
+        return s.ask(f"items {IDC_COM_PORT}").split("|")
 
 
 class DiscoveryTest(PortsTest):
@@ -135,8 +138,8 @@ class DiscoveryTest(PortsTest):
         s = self.start()
         self.assertEqual(self.items(s), ["None", "Com1 gpsd", "Com2 u-blox AG u-blox 7 (ttyACM0)",
                                          "Com3 ttyUSB0"] + [f"Com{n}" for n in range(4, 10)])
-        s.run("select 1015 2")
-        self.assertEqual(s.ask("sel 1015"), "2")
+        s.run(f"select {IDC_COM_PORT} 2")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "2")
         self.send(s, gps, "first\r\n" + GGA)
         self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
         self.assertEqual(s.close()[0], 0)
@@ -150,7 +153,7 @@ class DiscoveryTest(PortsTest):
         self.link("ttyACM1", gps.path)
         self.link(f"serial/by-id/{BY_ID}", "../../ttyACM1")
         s = self.start()
-        self.assertEqual(s.ask("sel 1015"), "2")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "2")
         self.assertEqual(self.items(s)[1:4], [
             "Com1 gpsd", "Com2 u-blox AG u-blox 7 (ttyACM1)", "Com3 ttyUSB0"])
         self.send(s, gps, "first\r\n" + GGA_ELSEWHERE)
@@ -169,11 +172,11 @@ class DiscoveryTest(PortsTest):
         self.assertEqual(self.items(s)[1:6], [
             "Com1 /nonexistent/tty-of-mine", "Com2 gpsd", f"Com3 {mine.path}",
             "Com4 u-blox AG u-blox 7 (ttyACM0)", "Com5"])
-        s.run("select 1015 3")
-        self.assertEqual(s.ask("sel 1015"), "3")
-        s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "1")
-        self.assertEqual(s.ask("text 1016"), "No such device")
+        s.run(f"select {IDC_COM_PORT} 3")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "3")
+        s.run(f"select {IDC_COM_PORT} 1")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No such device")
         self.assertEqual(s.close()[0], 0)
         self.assertEqual(self.target.profile_value("Ports", "COM1"), "/nonexistent/tty-of-mine")
         self.assertEqual(self.target.profile_value("Ports", "COM3"), mine.path)
@@ -189,9 +192,9 @@ class ReasonTest(PortsTest):
         fcntl.ioctl(holder, termios.TIOCEXCL)
         self.target.write_profile(f"[Ports]\nCOM1={gps.path}\n")
         s = self.start(as_nobody=True)
-        s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "1")
-        self.assertEqual(s.ask("text 1016"), "In use: pick gpsd")
+        s.run(f"select {IDC_COM_PORT} 1")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "In use: pick gpsd")
         s.close()
 
     def test_device_without_permission_names_dialout(self):
@@ -201,16 +204,16 @@ class ReasonTest(PortsTest):
             os.chmod(gps.path, 0o000)
         self.target.write_profile(f"[Ports]\nCOM1={gps.path}\n")
         s = self.start(as_nobody=True)
-        s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "1")
-        self.assertEqual(s.ask("text 1016"), "No access: dialout")
+        s.run(f"select {IDC_COM_PORT} 1")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No access: dialout")
         s.close()
 
     def test_reason_in_russian(self):
         self.target.write_profile("[Interface]\nLanguage=1\n[Ports]\nCOM1=/nonexistent/tty-of-mine\n")
         s = self.start()
-        s.run("select 1015 1")
-        self.assertEqual(s.ask("text 1016"), "Нет устройства")
+        s.run(f"select {IDC_COM_PORT} 1")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "Нет устройства")
         s.close()
 
 
@@ -220,7 +223,7 @@ class HotPlugTest(PortsTest):
         device = self.link("ttyACM0", first.path)
         self.target.write_profile(f"[Ports]\nCOM1={device}\n")
         s = self.start()
-        s.run("select 1015 1")
+        s.run(f"select {IDC_COM_PORT} 1")
         self.send(s, first, "first\r\n" + GGA)
         self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
 
@@ -237,7 +240,7 @@ class HotPlugTest(PortsTest):
         s.run("tick")
         self.send(s, second, GGA_ELSEWHERE)
         self.assertEqual(s.texts(*MY_DMS), ELSEWHERE_DMS)
-        self.assertEqual(s.ask("sel 1015"), "1")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
         self.assertEqual(s.close()[0], 0)
 
 
@@ -246,15 +249,15 @@ class AbsentDeviceTest(PortsTest):
         device = self.tree / "ttyACM0"
         self.target.write_profile(f"[GPS]\nCom=1\n[Ports]\nCOM1={device}\n")
         s = self.start()
-        self.assertEqual(s.ask("sel 1015"), "1")
-        self.assertEqual(s.ask("text 1016"), "No such device")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No such device")
         s.run("tick 6")
-        self.assertEqual(s.ask("text 1016"), "No such device")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No such device")
         gps = self.receiver()
         self.link("ttyACM0", gps.path)
         self.send_until_read(s, gps, GGA)
         self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
-        self.assertEqual(s.ask("text 1016"), "h=135m   (7 sats)")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "h=135m   (7 sats)")
         self.assertEqual(s.close()[0], 0)
         self.assertEqual(self.target.profile_value("GPS", "Com"), "1")
         self.assertEqual(self.target.profile_value("Ports", "COM1"), str(device))
@@ -263,17 +266,17 @@ class AbsentDeviceTest(PortsTest):
         gps = self.receiver()
         self.target.write_profile(f"[Ports]\nCOM1=/nonexistent/tty-of-mine\nCOM2={gps.path}\n")
         s = self.start()
-        s.run("down 1015")
-        self.assertEqual(s.ask("sel 1015"), "1")
-        self.assertEqual(s.ask("text 1016"), "No such device")
-        s.run("down 1015")
-        self.assertEqual(s.ask("sel 1015"), "2")
+        s.run(f"down {IDC_COM_PORT}")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No such device")
+        s.run(f"down {IDC_COM_PORT}")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "2")
         self.send_until_read(s, gps, GGA)
         self.assertEqual(s.texts(*MY_DMS), GGA_DMS)
         reached = []
         for _ in range(8):
-            s.run("down 1015")
-            reached.append(s.ask("sel 1015"))
+            s.run(f"down {IDC_COM_PORT}")
+            reached.append(s.ask(f"sel {IDC_COM_PORT}"))
         self.assertEqual(reached, [str(n) for n in range(3, 10)] + ["9"])
         self.assertEqual(s.close()[0], 0)
 
@@ -315,12 +318,12 @@ class GpsdTest(PortsTest):
         self.env["TARNIK_GPSD_PROBE_PORT"] = str(port)
         s = self.start()
         self.assertEqual(self.items(s)[1], "Com1 gpsd")
-        s.run("select 1015 1")
-        self.assertEqual(s.ask("sel 1015"), "1")
+        s.run(f"select {IDC_COM_PORT} 1")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "1")
         self.wait_for_fix(s, expected)
 
         self.stop_gpsd(gpsd)
-        s.run("type 1002 JN58TD")
+        s.run(f"type {IDC_MY_LOCATOR} JN58TD")
         self.assertNotEqual(s.texts(*MY_DMS), expected)
         self.start_gpsd(port)
         self.wait_for_fix(s, expected)
@@ -354,9 +357,9 @@ class WindowsHotPlugTest(unittest.TestCase):
         self.target.write_profile(None)
         s = Session(self.target)
         try:
-            index = port_index(self.target, s.ask("items 1015").split("|"), self.PORT)
-            s.run(f"select 1015 {index}")
-            self.assertEqual(s.ask("sel 1015"), str(index))
+            index = port_index(self.target, s.ask(f"items {IDC_COM_PORT}").split("|"), self.PORT)
+            s.run(f"select {IDC_COM_PORT} {index}")
+            self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), str(index))
             data = "first\r\n" + GGA
             self.first.write(data)
             self.assertEqual(s.run(f"wait-bytes {len(data)}"), [])
@@ -445,17 +448,17 @@ class WindowsComPortsTest(unittest.TestCase):
         self.assertIn("COM3", self.listed)
         self.assertIn("COM12", self.listed)
         s = self.start()
-        self.assertEqual(s.ask("items 1015").split("|"),
+        self.assertEqual(s.ask(f"items {IDC_COM_PORT}").split("|"),
                          ["None"] + [f"Com{i} {name}" for i, name in enumerate(self.listed, 1)])
         com12 = self.index_of("COM12")
-        s.run(f"select 1015 {com12}")
+        s.run(f"select {IDC_COM_PORT} {com12}")
         self.fix_from(s, 12)
         self.assertEqual(s.close()[0], 0)
         self.assertEqual(self.target.profile_value("GPS", "Com"), str(com12))
         self.assertEqual(self.target.profile_value("Ports", f"COM{com12}"), "COM12")
 
         s = self.start()
-        self.assertEqual(s.ask("sel 1015"), str(com12))
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), str(com12))
         self.fix_from(s, 12, GGA_ELSEWHERE, ELSEWHERE_DMS)
         self.assertEqual(s.close()[0], 0)
 
@@ -464,10 +467,10 @@ class WindowsComPortsTest(unittest.TestCase):
         self.target.write_profile(f"[GPS]\nCom={com12}\n[Ports]\nCOM{com12}=COM12\n")
         self.plug(12, present=False)
         s = self.start()
-        self.assertEqual(s.ask("sel 1015"), str(com12))
-        self.assertEqual(s.ask("text 1016"), "No such device")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), str(com12))
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No such device")
         s.run("tick 6")
-        self.assertEqual(s.ask("text 1016"), "No such device")
+        self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No such device")
         self.plug(12)
         self.fix_from(s, 12)
         self.assertEqual(s.close()[0], 0)
@@ -477,8 +480,8 @@ class WindowsComPortsTest(unittest.TestCase):
         # As an earlier build stored COM3; the ports present take the other numbers.
         self.target.write_profile("[GPS]\nCom=3\n")
         s = self.start()
-        self.assertEqual(s.ask("sel 1015"), "3")
-        items = s.ask("items 1015").split("|")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "3")
+        items = s.ask(f"items {IDC_COM_PORT}").split("|")
         self.assertEqual(items[3], "Com3 COM3")
         self.assertEqual(sorted(item.split()[1] for item in items[1:]), sorted(self.listed))
         self.fix_from(s, 3)
@@ -489,10 +492,10 @@ class WindowsComPortsTest(unittest.TestCase):
         s = self.start()
         reached = []
         for _ in range(len(self.listed)):
-            s.run("down 1015")
-            reached.append(int(s.ask("sel 1015")))
+            s.run(f"down {IDC_COM_PORT}")
+            reached.append(int(s.ask(f"sel {IDC_COM_PORT}")))
             if reached[-1] == self.index_of("COM3"):
-                self.assertEqual(s.ask("text 1016"), "No such device")
+                self.assertEqual(s.ask(f"text {IDC_FIX_TEXT}"), "No such device")
         self.assertEqual(reached, list(range(1, len(self.listed) + 1)))
         # The highest number comes last: COM12, reached past COM3, reads.
         self.assertEqual(reached[-1], self.index_of("COM12"))

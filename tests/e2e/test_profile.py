@@ -14,6 +14,7 @@ import time
 import unittest
 
 from receiver import Receiver
+from resource_ids import IDC_COM_PORT, IDC_MY_LOCATOR, IDC_MY_LON_DEG, IDC_UTC_TEXT, IDM_LANGUAGE
 from tarnik_session import ENGLISH, RUSSIAN, SCRIPT, TARGET, WINE_RUN, WINEPREFIX, Session, Target
 
 IS_WINDOWS = TARGET == "windows"
@@ -56,13 +57,13 @@ class RunsTest(ProfileTest):
     def test_two_copies_keep_each_others_changes(self):
         b = self.start()
         a = self.start()
-        a.run("type 1002 KO50FK")
+        a.run(f"type {IDC_MY_LOCATOR} KO50FK")
         self.close(a)
-        b.run("syscmd 32")
+        b.run(f"syscmd {IDM_LANGUAGE}")
         self.close(b)
         s = self.start()
-        self.assertEqual(s.ask("text 1002"), "KO50FK")
-        self.assertEqual(s.ask("items 1015").split("|")[0], FIRST_ITEM["1"])
+        self.assertEqual(s.ask(f"text {IDC_MY_LOCATOR}"), "KO50FK")
+        self.assertEqual(s.ask(f"items {IDC_COM_PORT}").split("|")[0], FIRST_ITEM["1"])
         self.close(s)
 
     def test_a_renamed_program_keeps_the_same_profile(self):
@@ -78,7 +79,7 @@ class RunsTest(ProfileTest):
         target.command = lambda: [WINE_RUN, str(renamed)] if target.is_windows else [str(renamed)]
         s = self.start()
         self.assertEqual(s.ask("profile"), path)
-        self.assertEqual(s.ask("text 1000"), "30")
+        self.assertEqual(s.ask(f"text {IDC_MY_LON_DEG}"), "30")
         self.close(s)
 
     @staticmethod
@@ -103,7 +104,7 @@ class RunsTest(ProfileTest):
                 self.target.write_profile(None)
                 s = self.start()
                 # My QTH waits for the next tick, which the script holds back.
-                s.run("type 1002 KO50FK", "syscmd 32")
+                s.run(f"type {IDC_MY_LOCATOR} KO50FK", f"syscmd {IDM_LANGUAGE}")
                 self.assertIsNone(self.stored("MyLong"))
                 s.proc.send_signal(stop)
                 self.assertEqual(self.wait_for_end(s), -stop)
@@ -163,14 +164,14 @@ class StrictWineTest(ProfileTest):
         link.symlink_to(receiver.path)
         self.addCleanup(link.unlink)
         s = self.start()
-        s.run("type 1002 KO50FK", "select 1015 5", "syscmd 32")
-        self.assertEqual(s.ask("sel 1015"), "5")
+        s.run(f"type {IDC_MY_LOCATOR} KO50FK", f"select {IDC_COM_PORT} 5", f"syscmd {IDM_LANGUAGE}")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "5")
         self.close(s)
         self.assertFalse((self.windows / "Tarnik.INI").exists())
         s = self.start()
-        self.assertEqual(s.ask("text 1002"), "KO50FK")
-        self.assertEqual(s.ask("sel 1015"), "5")
-        self.assertEqual(s.ask("items 1015").split("|")[0], FIRST_ITEM["1"])
+        self.assertEqual(s.ask(f"text {IDC_MY_LOCATOR}"), "KO50FK")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "5")
+        self.assertEqual(s.ask(f"items {IDC_COM_PORT}").split("|")[0], FIRST_ITEM["1"])
         self.close(s)
 
     def test_a_read_only_profile_folder_is_said_in_the_utc_line(self):
@@ -186,11 +187,11 @@ class StrictWineTest(ProfileTest):
                     path.chmod(mode)
                 try:
                     s = self.start(lang)
-                    s.run("syscmd 32")
-                    self.assertEqual(s.ask("text 1019"), notice)
+                    s.run(f"syscmd {IDM_LANGUAGE}")
+                    self.assertEqual(s.ask(f"text {IDC_UTC_TEXT}"), notice)
                     # The program goes on: entries, the receiver's ticks and the end.
-                    s.run("type 1002 KO50FK", "tick", "tick")
-                    self.assertEqual(s.ask("text 1000"), "30")
+                    s.run(f"type {IDC_MY_LOCATOR} KO50FK", "tick", "tick")
+                    self.assertEqual(s.ask(f"text {IDC_MY_LON_DEG}"), "30")
                     self.close(s)
                 finally:
                     for path, mode in read_only:
@@ -211,7 +212,7 @@ class StrictWineTest(ProfileTest):
                     texts[name] = f"[GPS]\r\nMyLong={int(degrees[name]) * 3600}\r\nMyLat=0\r\n".encode()
                     places[name].write_bytes(texts[name])
                 s = self.start()
-                self.assertEqual(s.ask("text 1000"), degrees[winner])
+                self.assertEqual(s.ask(f"text {IDC_MY_LON_DEG}"), degrees[winner])
                 self.close(s)
                 for name in present:
                     self.assertEqual(places[name].read_bytes(), texts[name])
@@ -222,7 +223,7 @@ class StrictWineTest(ProfileTest):
     def test_end_of_session_keeps_a_pending_my_qth_and_the_language(self):
         s = self.start()
         # My QTH waits for the next tick, which the script holds back.
-        s.run("type 1002 KO50FK", "syscmd 32")
+        s.run(f"type {IDC_MY_LOCATOR} KO50FK", f"syscmd {IDM_LANGUAGE}")
         self.assertIsNone(self.stored("MyLong"))
         wineboot = subprocess.Popen(NO_CAPABILITIES + ["wineboot", "-e", "-s"], env=self.env,
                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -7,10 +7,10 @@ import socket
 import unittest
 
 import wsjtx_peer
+from resource_ids import IDC_MY_LOCATOR, IDC_UTC_TEXT, IDM_WSJTX
 from test_gps import GpsTest
 
 ELSEWHERE = "$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n"
-IDM_WSJTX = 48
 TICKS = 60
 
 
@@ -59,7 +59,7 @@ class WsjtxDialogTest(GpsTest):
         s = self.start()
         self.open_port(s)
         self.send(s, "first\r\n" + ELSEWHERE)
-        self.assertEqual(s.ask("text 1002"), "KO50FK")
+        self.assertEqual(s.ask(f"text {IDC_MY_LOCATOR}"), "KO50FK")
         menu = s.run("menu")
         self.assertIn("%d\tSend grid to WSJT-X\t0" % IDM_WSJTX, menu)
         s.run("syscmd %d" % IDM_WSJTX)
@@ -70,10 +70,10 @@ class WsjtxDialogTest(GpsTest):
         rig = wsjtx.rig
         self.tick_until(s, "status", rig, "KO50FK")
         s.run("tick")
-        self.assertEqual(s.ask("text 1019"), "%s took KO50FK" % rig)
+        self.assertEqual(s.ask(f"text {IDC_UTC_TEXT}"), "%s took KO50FK" % rig)
 
         # Typed: the grid follows My QTH whichever way it came.
-        s.run("type 1002 KO50GK")
+        s.run(f"type {IDC_MY_LOCATOR} KO50GK")
         self.tick_until(s, "status", rig, "KO50GK")
 
         wsjtx.stop(self.relay)
@@ -86,7 +86,7 @@ class WsjtxDialogTest(GpsTest):
 
     def test_off_nothing_is_sent(self):
         s = self.start()
-        s.run("type 1002 KO50FK")
+        s.run(f"type {IDC_MY_LOCATOR} KO50FK")
         # On and off again: off is what the profile keeps.
         s.run("syscmd %d" % IDM_WSJTX)
         s.run("syscmd %d" % IDM_WSJTX)
@@ -98,7 +98,7 @@ class WsjtxDialogTest(GpsTest):
             other.bind(("127.0.0.1", self.dialog_port))
             s.run("syscmd %d" % IDM_WSJTX)
             self.assertIn("%d\tSend grid to WSJT-X\t0" % IDM_WSJTX, s.run("menu"))
-            self.assertEqual(s.ask("text 1019"), "WSJT-X port in use")
+            self.assertEqual(s.ask(f"text {IDC_UTC_TEXT}"), "WSJT-X port in use")
         rig = self.start_wsjtx("TARNIK6").rig
         seen = self.tick_until(s, "status", rig)
         for _ in range(3):

@@ -11,9 +11,14 @@ from native_window import PROGRAM, NativeTarnik, xdotool
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from desktop import PrivateDesktop, set_clipboard, visible_popups, wait_for_clipboard, wait_for_popup  # noqa: E402
+from resource_ids import (  # noqa: E402
+    IDC_COM_PORT, IDC_DIRECTION, IDC_DISTANCE, IDC_FIX_TEXT, IDC_MY_LOCATOR, IDC_TARGET_LAT_DEG,
+    IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC, IDC_TARGET_LOCATOR, IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN,
+    IDC_TARGET_LON_SEC, IDC_UTC_TEXT)
 
 # The target locator, its DMS edits and the results.
-TARGET_RESULTS = [1028, 1025, 1026, 1027, 1029, 1030, 1031, 1003, 1004]
+TARGET_RESULTS = [IDC_TARGET_LOCATOR, IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC,
+                  IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC, IDC_DISTANCE, IDC_DIRECTION]
 NOTICE = {"1": "Со следующего запуска", "0": "From the next start"}
 
 
@@ -29,7 +34,7 @@ class DesktopTest(unittest.TestCase):
     def start(self):
         program = NativeTarnik()
         self.addCleanup(program.close)
-        program.wait_for_focus(1002)
+        program.wait_for_focus(IDC_MY_LOCATOR)
         return program
 
     def toggle_russian(self, t, open_menu, flag):
@@ -39,7 +44,7 @@ class DesktopTest(unittest.TestCase):
         wait_for_popup()
         t.key("Down", "Down", "Return")
         flag = "1" if flag == "0" else "0"
-        t.wait_for(lambda s: s.window("Tarnik")["controls"][1019]["text"] == NOTICE[flag], "the notice")
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_UTC_TEXT]["text"] == NOTICE[flag], "the notice")
         return flag
 
     def test_shift_f10_menu_key_and_right_click_open_the_system_menu(self):
@@ -51,7 +56,7 @@ class DesktopTest(unittest.TestCase):
                 "right click": right_click}
         t = self.start()
         # On an edit the keys open the edit's menu; on the port list, the window's.
-        t.tab_to(1015)
+        t.tab_to(IDC_COM_PORT)
         flag = "0"
         for name, open_menu in ways.items():
             with self.subTest(way=name):
@@ -69,13 +74,13 @@ class DesktopTest(unittest.TestCase):
                 # One character at a time, each seen before the next.
                 for typed in range(1, len(text) + 1):
                     t.type(text[typed - 1])
-                    t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == text[:typed],
+                    t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_MY_LOCATOR]["text"] == text[:typed],
                                "the typed text")
                 t.key("ctrl+a", "BackSpace")
-                t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == "", "an empty edit")
+                t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_MY_LOCATOR]["text"] == "", "an empty edit")
                 set_clipboard(text)
                 t.key("ctrl+v")
-                t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == text, "the pasted text")
+                t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_MY_LOCATOR]["text"] == text, "the pasted text")
         t.key("Escape")
         self.assertEqual(t.wait_for_exit(), 0)
 
@@ -93,26 +98,26 @@ class DesktopTest(unittest.TestCase):
 
         t = self.start()
         t.type("JO50AA")
-        t.tab_to(1028)
+        t.tab_to(IDC_TARGET_LOCATOR)
         t.type("KO85UR")
-        typed = t.wait_for(lambda s: s.window("Tarnik")["controls"][1003]["text"], "the results")
-        distance = typed.window("Tarnik")["controls"][1003]["text"]
+        typed = t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_DISTANCE]["text"], "the results")
+        distance = typed.window("Tarnik")["controls"][IDC_DISTANCE]["text"]
         by_typing = t.texts(*TARGET_RESULTS)
 
         # The read-only Distance field: Select All, then Copy, from its menu.
-        menu_on(t, 1003, "a")
-        t.wait_for_focus(1003)
-        menu_on(t, 1003, "c")
+        menu_on(t, IDC_DISTANCE, "a")
+        t.wait_for_focus(IDC_DISTANCE)
+        menu_on(t, IDC_DISTANCE, "c")
         wait_for_clipboard(distance)
 
         # Select All and Delete empty the locator, Paste gives what typing gave.
-        menu_on(t, 1028, "a")
-        t.wait_for_focus(1028)
-        menu_on(t, 1028, "d")
-        t.wait_for(lambda s: s.window("Tarnik")["controls"][1003]["text"] == "", "the results emptied")
-        self.assertEqual(t.texts(1028), [""])
+        menu_on(t, IDC_TARGET_LOCATOR, "a")
+        t.wait_for_focus(IDC_TARGET_LOCATOR)
+        menu_on(t, IDC_TARGET_LOCATOR, "d")
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_DISTANCE]["text"] == "", "the results emptied")
+        self.assertEqual(t.texts(IDC_TARGET_LOCATOR), [""])
         set_clipboard("KO85UR")
-        menu_on(t, 1028, "p")
+        menu_on(t, IDC_TARGET_LOCATOR, "p")
         t.wait_for(lambda s: [s.window("Tarnik")["controls"][i]["text"] for i in TARGET_RESULTS] == by_typing,
                    "the pasted locator's results")
 
@@ -121,7 +126,7 @@ class DesktopTest(unittest.TestCase):
         t.key("shift+F10")
         wait_for_popup(besides=before)
         t.key("u")
-        t.wait_for(lambda s: s.window("Tarnik")["controls"][1028]["text"] == "", "the paste undone")
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_TARGET_LOCATOR]["text"] == "", "the paste undone")
         t.key("Escape")
         self.assertEqual(t.wait_for_exit(), 0)
 
@@ -134,7 +139,7 @@ class DesktopTest(unittest.TestCase):
                    "the first My QTH in the profile")
         t.key("ctrl+a", "BackSpace")
         t.type("KO50FK")
-        t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == "KO50FK", "the second locator")
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_MY_LOCATOR]["text"] == "KO50FK", "the second locator")
         self.desktop.server.terminate()
         self.assertEqual(t.wait_for_exit(timeout=30), 1)
         self.assertEqual((t.profile()[("GPS", "MyLong")], t.profile()[("GPS", "MyLat")]), ("109650", "181575"))
@@ -162,7 +167,7 @@ class ScreenResolutionTest(unittest.TestCase):
         self.assertEqual((low["dpi"], low["px"], high["dpi"], high["px"]), (96, 11, 192, 22))
         for side in (2, 3):
             self.assertAlmostEqual(high["box"][side] / low["box"][side], 2.0, delta=0.2)
-        for control_id in (1002, 1003, 1015, 1016, 1019):
+        for control_id in (IDC_MY_LOCATOR, IDC_DISTANCE, IDC_COM_PORT, IDC_FIX_TEXT, IDC_UTC_TEXT):
             with self.subTest(control=control_id):
                 self.assertAlmostEqual(high_controls[control_id][2] / low_controls[control_id][2], 2.0, delta=0.25)
 

@@ -12,28 +12,42 @@ from native_window import ENGLISH, PROGRAM, NativeTarnik, have_display, send_del
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from receiver import Receiver  # noqa: E402
+from resource_ids import (  # noqa: E402
+    IDC_COM_PORT, IDC_DIRECTION, IDC_DISTANCE, IDC_MY_EAST, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC,
+    IDC_MY_LOCATOR, IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_NORTH, IDC_MY_SOUTH, IDC_MY_WEST,
+    IDC_TARGET_EAST, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC, IDC_TARGET_LOCATOR,
+    IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_NORTH, IDC_TARGET_SOUTH,
+    IDC_TARGET_WEST, IDC_USE_GPS_TARGET)
 
-MY_DMS = [1000, 1008, 1010, 1018, 1020, 1022]
-TARGET_DMS = [1025, 1026, 1027, 1029, 1030, 1031]
-RESULTS = [1003, 1004]
+MY_DMS = [IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN, IDC_MY_LAT_SEC]
+TARGET_DMS = [IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN,
+              IDC_TARGET_LAT_SEC]
+RESULTS = [IDC_DISTANCE, IDC_DIRECTION]
 RUSSIAN = "ru_RU.UTF-8"
 # The template's tab stops in order; the My QTH radio buttons are among them
 # once checked, as a checked radio button carries its group's tab stop.
 # The target's groups, with nothing checked, at their first buttons.
-TAB_ORDER = [1000, 1008, 1010, 1005, 1018, 1020, 1022, 1007, 1028, 1025, 1026, 1027, 1011, 1029, 1030, 1031,
-             1013, 1003, 1004, 1015, 1002]
+TAB_ORDER = [IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_EAST, IDC_MY_LAT_DEG, IDC_MY_LAT_MIN,
+             IDC_MY_LAT_SEC, IDC_MY_NORTH, IDC_TARGET_LOCATOR, IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN,
+             IDC_TARGET_LON_SEC, IDC_TARGET_EAST, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC,
+             IDC_TARGET_NORTH, IDC_DISTANCE, IDC_DIRECTION, IDC_COM_PORT, IDC_MY_LOCATOR]
 # Every access key of the main dialog and the control it reaches (a label's
 # key reaches the control after it), per language.
 ACCESS_KEYS = {
-    ENGLISH: [("l", 1002), ("m", 1000), ("a", 1005), ("t", 1006), ("o", 1007), ("h", 1009), ("c", 1028),
-              ("u", 1017), ("r", 1025), ("e", 1011), ("w", 1012), ("n", 1013), ("s", 1014), ("i", 1003),
-              ("d", 1004), ("g", 1015)],
-    RUSSIAN: [("Cyrillic_el", 1002), ("Cyrillic_em", 1000), ("Cyrillic_o", 1005), ("Cyrillic_a", 1006),
-              ("Cyrillic_ie", 1007), ("Cyrillic_zhe", 1009), ("Cyrillic_te", 1028), ("Cyrillic_tse", 1017),
-              ("Cyrillic_ka", 1025), ("Cyrillic_ve", 1011), ("Cyrillic_ze", 1012), ("Cyrillic_es", 1013),
-              ("Cyrillic_yu", 1014), ("Cyrillic_er", 1003), ("Cyrillic_i", 1004), ("g", 1015)],
+    ENGLISH: [("l", IDC_MY_LOCATOR), ("m", IDC_MY_LON_DEG), ("a", IDC_MY_EAST), ("t", IDC_MY_WEST), ("o", IDC_MY_NORTH),
+              ("h", IDC_MY_SOUTH), ("c", IDC_TARGET_LOCATOR), ("u", IDC_USE_GPS_TARGET), ("r", IDC_TARGET_LON_DEG),
+              ("e", IDC_TARGET_EAST), ("w", IDC_TARGET_WEST), ("n", IDC_TARGET_NORTH), ("s", IDC_TARGET_SOUTH),
+              ("i", IDC_DISTANCE), ("d", IDC_DIRECTION), ("g", IDC_COM_PORT)],
+    RUSSIAN: [("Cyrillic_el", IDC_MY_LOCATOR), ("Cyrillic_em", IDC_MY_LON_DEG), ("Cyrillic_o", IDC_MY_EAST),
+              ("Cyrillic_a", IDC_MY_WEST), ("Cyrillic_ie", IDC_MY_NORTH), ("Cyrillic_zhe", IDC_MY_SOUTH),
+              ("Cyrillic_te", IDC_TARGET_LOCATOR), ("Cyrillic_tse", IDC_USE_GPS_TARGET),
+              ("Cyrillic_ka", IDC_TARGET_LON_DEG), ("Cyrillic_ve", IDC_TARGET_EAST),
+              ("Cyrillic_ze", IDC_TARGET_WEST), ("Cyrillic_es", IDC_TARGET_NORTH),
+              ("Cyrillic_yu", IDC_TARGET_SOUTH), ("Cyrillic_er", IDC_DISTANCE), ("Cyrillic_i", IDC_DIRECTION),
+              ("g", IDC_COM_PORT)],
 }
-RADIOS = [1005, 1006, 1007, 1009, 1011, 1012, 1013, 1014]
+RADIOS = [IDC_MY_EAST, IDC_MY_WEST, IDC_MY_NORTH, IDC_MY_SOUTH, IDC_TARGET_EAST, IDC_TARGET_WEST, IDC_TARGET_NORTH,
+          IDC_TARGET_SOUTH]
 
 
 @unittest.skipUnless(have_display(), "needs an X display (the test script runs under Xvfb)")
@@ -49,30 +63,30 @@ class NativeWindowTest(unittest.TestCase):
 
     def test_typed_locators_fill_the_fields_tab_walks_the_stops_and_escape_stores(self):
         t = self.start()
-        t.wait_for_focus(1002)
+        t.wait_for_focus(IDC_MY_LOCATOR)
         t.type("JO50AA")
-        t.wait_for(lambda s: s.window("Tarnik")["controls"][1018]["text"] == "50", "My QTH from the locator")
-        self.assertEqual(t.texts(1002, 1000, 1018), ["JO50AA", "10", "50"])
-        self.assertEqual(self.checks(t, 1005, 1006, 1007, 1009), [1, 0, 1, 0])
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_MY_LAT_DEG]["text"] == "50", "My QTH from the locator")
+        self.assertEqual(t.texts(IDC_MY_LOCATOR, IDC_MY_LON_DEG, IDC_MY_LAT_DEG), ["JO50AA", "10", "50"])
+        self.assertEqual(self.checks(t, IDC_MY_EAST, IDC_MY_WEST, IDC_MY_NORTH, IDC_MY_SOUTH), [1, 0, 1, 0])
 
         for expected in TAB_ORDER:
             t.key("Tab")
             t.wait_for_focus(expected)
         t.key("shift+Tab")
-        t.wait_for_focus(1015)
+        t.wait_for_focus(IDC_COM_PORT)
 
-        t.tab_to(1028)
+        t.tab_to(IDC_TARGET_LOCATOR)
         t.type("KO85UR")
-        t.wait_for(lambda s: s.window("Tarnik")["controls"][1003]["text"] != "", "the results")
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_DISTANCE]["text"] != "", "the results")
         self.assertEqual(t.texts(*RESULTS), ["1946 km (1209 miles)", "60 Deg"])
         self.assertEqual(t.texts(*TARGET_DMS), ["37", "42", "30", "55", "43", "45"])
 
         # Typing into a result does nothing.
-        t.tab_to(1003)
+        t.tab_to(IDC_DISTANCE)
         t.type("9")
         t.key("BackSpace")
         time.sleep(0.3)
-        self.assertEqual(t.texts(1003), ["1946 km (1209 miles)"])
+        self.assertEqual(t.texts(IDC_DISTANCE), ["1946 km (1209 miles)"])
 
         t.key("Escape")
         self.assertEqual(t.wait_for_exit(), 0)
@@ -81,18 +95,18 @@ class NativeWindowTest(unittest.TestCase):
 
     def test_access_keys_arrows_enter_and_the_close_button(self):
         t = self.start()
-        t.wait_for_focus(1002)
+        t.wait_for_focus(IDC_MY_LOCATOR)
         t.key("alt+e")
-        t.wait_for_focus(1011)
-        self.assertEqual(self.checks(t, 1011, 1012), [1, 0])
+        t.wait_for_focus(IDC_TARGET_EAST)
+        self.assertEqual(self.checks(t, IDC_TARGET_EAST, IDC_TARGET_WEST), [1, 0])
         t.key("Down")
-        t.wait_for_focus(1012)
-        self.assertEqual(self.checks(t, 1011, 1012), [0, 1])
+        t.wait_for_focus(IDC_TARGET_WEST)
+        self.assertEqual(self.checks(t, IDC_TARGET_EAST, IDC_TARGET_WEST), [0, 1])
         t.key("alt+n")
-        t.wait_for_focus(1013)
+        t.wait_for_focus(IDC_TARGET_NORTH)
         t.key("Right")
-        t.wait_for_focus(1014)
-        self.assertEqual(self.checks(t, 1013, 1014), [0, 1])
+        t.wait_for_focus(IDC_TARGET_SOUTH)
+        self.assertEqual(self.checks(t, IDC_TARGET_NORTH, IDC_TARGET_SOUTH), [0, 1])
 
         # The default button is disabled: Enter does not end the dialog.
         t.key("Return")
@@ -106,7 +120,7 @@ class NativeWindowTest(unittest.TestCase):
 
     def test_system_menu_toggles_russian(self):
         t = self.start()
-        t.wait_for_focus(1002)
+        t.wait_for_focus(IDC_MY_LOCATOR)
         # Close, then Russian: the second entry.
         t.key("alt+space")
         time.sleep(0.3)
@@ -123,13 +137,14 @@ class NativeWindowTest(unittest.TestCase):
         for stop in (signal.SIGTERM, signal.SIGHUP):
             with self.subTest(signal=stop.name):
                 t = self.start()
-                t.wait_for_focus(1002)
+                t.wait_for_focus(IDC_MY_LOCATOR)
                 t.type("JO50AA")
                 t.wait_for(lambda s: t.profile_path.exists() and t.profile().get(("GPS", "MyLong")) == "36150",
                            "the first My QTH in the profile")
                 t.key("ctrl+a", "BackSpace")
                 t.type("KO50FK")
-                t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == "KO50FK", "the second locator")
+                t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_MY_LOCATOR]["text"] == "KO50FK",
+                           "the second locator")
                 t.process.send_signal(stop)
                 self.assertEqual(t.wait_for_exit(timeout=30), -stop)
                 self.assertEqual((t.profile()[("GPS", "MyLong")], t.profile()[("GPS", "MyLat")]),
@@ -139,7 +154,7 @@ class NativeWindowTest(unittest.TestCase):
         receiver = Receiver()
         self.addCleanup(receiver.close)
         t = self.start(f"[GPS]\nCom=1\n[Ports]\nCOM1={receiver.path}\n")
-        t.wait_for_focus(1002)
+        t.wait_for_focus(IDC_MY_LOCATOR)
         # A right click on the dialog's background opens the system menu;
         # its About entry has the access key A.
         xdotool("mousemove", "--window", str(t.main["xid"]), "4", "4")
@@ -159,7 +174,7 @@ class NativeWindowTest(unittest.TestCase):
                 last[0] = time.monotonic()
                 receiver.write("$GPGGA,101530.00,5026.2500,N,03027.5000,E,1,07,1.0,135.4,M,,M,,*74\r\n")
 
-        fixed = t.wait_for(lambda s: s.window("Tarnik")["controls"][1002]["text"] == "KO50FK",
+        fixed = t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_MY_LOCATOR]["text"] == "KO50FK",
                            "the fix in the main dialog", meanwhile=send_fix)
         self.assertTrue(fixed.window("About Tarnik")["visible"])
         self.assertEqual(t.texts(*MY_DMS), ["30", "27", "30", "50", "26", "15"])
@@ -183,20 +198,24 @@ class KeyboardOnlyTest(unittest.TestCase):
         self.addCleanup(receiver.close)
         t = NativeTarnik(f"[Interface]\nLanguage={flag}\n[GPS]\nCom=1\n[Ports]\nCOM1={receiver.path}\n", lang)
         self.addCleanup(t.close)
-        t.wait_for_focus(1002)
-        t.wait_for(lambda s: s.window("Tarnik")["controls"][1017]["enabled"], "the check box enabled")
+        t.wait_for_focus(IDC_MY_LOCATOR)
+        t.wait_for(lambda s: s.window("Tarnik")["controls"][IDC_USE_GPS_TARGET]["enabled"], "the check box enabled")
         seen = []
         for _ in range(40):
             t.key("Tab")
-            focus = seen[-1] if seen else 1002
+            focus = seen[-1] if seen else IDC_MY_LOCATOR
             screen = t.wait_for(lambda s: s.focus() != focus, "the focus to move")
             seen.append(screen.focus())
-            if seen[-1] == 1002:
+            if seen[-1] == IDC_MY_LOCATOR:
                 break
         # First start: My QTH 0 0 shows West and South, whose buttons carry the stops.
-        self.assertEqual(seen, [1000, 1008, 1010, 1006, 1018, 1020, 1022, 1009, 1028, 1017, 1025, 1026, 1027,
-                                1011, 1029, 1030, 1031, 1013, 1003, 1004, 1015, 1002])
-        self.assertEqual([t.control(i)["check"] for i in (1011, 1012, 1013, 1014)], [0, 0, 0, 0])
+        self.assertEqual(seen, [IDC_MY_LON_DEG, IDC_MY_LON_MIN, IDC_MY_LON_SEC, IDC_MY_WEST, IDC_MY_LAT_DEG,
+                                IDC_MY_LAT_MIN, IDC_MY_LAT_SEC, IDC_MY_SOUTH, IDC_TARGET_LOCATOR,
+                                IDC_USE_GPS_TARGET, IDC_TARGET_LON_DEG, IDC_TARGET_LON_MIN, IDC_TARGET_LON_SEC,
+                                IDC_TARGET_EAST, IDC_TARGET_LAT_DEG, IDC_TARGET_LAT_MIN, IDC_TARGET_LAT_SEC,
+                                IDC_TARGET_NORTH, IDC_DISTANCE, IDC_DIRECTION, IDC_COM_PORT, IDC_MY_LOCATOR])
+        self.assertEqual([t.control(i)["check"] for i in (IDC_TARGET_EAST, IDC_TARGET_WEST, IDC_TARGET_NORTH,
+                                                          IDC_TARGET_SOUTH)], [0, 0, 0, 0])
         for key, control in ACCESS_KEYS[lang]:
             with self.subTest(key=key):
                 t.key("alt+" + key)
@@ -204,7 +223,8 @@ class KeyboardOnlyTest(unittest.TestCase):
                 if control in RADIOS:
                     self.assertEqual(t.control(control)["check"], 1)
         # From none checked, the target's keys set its hemispheres: West and South came last.
-        self.assertEqual([t.control(i)["check"] for i in (1011, 1012, 1013, 1014)], [0, 1, 0, 1])
+        self.assertEqual([t.control(i)["check"] for i in (IDC_TARGET_EAST, IDC_TARGET_WEST, IDC_TARGET_NORTH,
+                                                          IDC_TARGET_SOUTH)], [0, 1, 0, 1])
         t.key("Escape")
         self.assertEqual(t.wait_for_exit(), 0)
 
