@@ -1,7 +1,5 @@
 #include "gps/serial_source_win32.h"
 
-#include <utility>
-
 namespace {
 
 constexpr DWORD kQueueSize = 4096;
@@ -10,7 +8,7 @@ constexpr DWORD kPurgeAll = PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURG
 
 // "COM12" exists only in the device namespace, and COM1 to COM9 are
 // there too; any other name (already "\\.\COMn", or a path) is opened as given.
-std::string DevicePath(std::string strName) {
+std::string DevicePath(const std::string& strName) {
   const bool bComName = strName.size() > 3 && (strName[0] | 0x20) == 'c' && (strName[1] | 0x20) == 'o' &&
                         (strName[2] | 0x20) == 'm' &&
                         strName.find_first_not_of("0123456789", 3) == std::string::npos;
@@ -97,7 +95,7 @@ EPortFailure tarnik::gps::FailureOfError(DWORD dwError) {
 }
 
 CSerialSource::CSerialSource(std::string strDevice, const SLineSettings& line)
-    : m_strDevice(DevicePath(std::move(strDevice))), m_Line(line) {}
+    : m_strDevice(DevicePath(strDevice)), m_Line(line) {}
 
 CSerialSource::~CSerialSource() {
   Shut();

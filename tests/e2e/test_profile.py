@@ -13,7 +13,7 @@ import tempfile
 import time
 import unittest
 
-from receiver import Receiver
+from receiver import PORTS_KEY, Receiver, port_index
 from resource_ids import IDC_COM_PORT, IDC_MY_LOCATOR, IDC_MY_LON_DEG, IDC_UTC_TEXT, IDM_LANGUAGE
 from tarnik_session import ENGLISH, RUSSIAN, SCRIPT, TARGET, WINE_RUN, WINEPREFIX, Session, Target
 
@@ -128,6 +128,16 @@ class StrictWineTest(ProfileTest):
                        WINEDLLOVERRIDES="mscoree,mshtml=")
         quiet = dict(env=cls.env, check=False, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                      stderr=subprocess.DEVNULL)
+        # COM5 is a receiver of the class's own. Wine lists a port as present
+        # once its server starts with the mapping, so the server starts again.
+        cls.receiver = Receiver()
+        subprocess.run(NO_CAPABILITIES + ["wineserver", "-p600"], **quiet)
+        subprocess.run(NO_CAPABILITIES + ["wine", "reg", "add", PORTS_KEY, "/v", "COM5", "/t", "REG_SZ", "/d",
+                                          cls.receiver.path, "/f"], **quiet)
+        subprocess.run(NO_CAPABILITIES + ["wineserver", "-k"], **quiet)
+        subprocess.run(NO_CAPABILITIES + ["wineserver", "-w"], **quiet)
+        for link in (cls.prefix / "dosdevices").glob("com*"):
+            link.unlink()
         subprocess.run(NO_CAPABILITIES + ["wineserver", "-p600"], **quiet)
         subprocess.run(NO_CAPABILITIES + ["wine", "cmd", "/c", "exit"], **quiet)
 
@@ -136,6 +146,7 @@ class StrictWineTest(ProfileTest):
         subprocess.run(["wineserver", "-k"], env=cls.env, check=False)
         subprocess.run(["wineserver", "-w"], env=cls.env, check=False)
         cls.windows.chmod(0o755)
+        cls.receiver.close()
         cls.tmp.cleanup()
 
     def make_target(self):
@@ -157,20 +168,15 @@ class StrictWineTest(ProfileTest):
         self.assertFalse((self.windows / "probe.ini").exists())
 
     def test_my_qth_port_and_language_of_one_run_are_there_at_the_next_start(self):
-        receiver = Receiver()
-        self.addCleanup(receiver.close)
-        link = self.prefix / "dosdevices" / "com5"
-        link.unlink(missing_ok=True)
-        link.symlink_to(receiver.path)
-        self.addCleanup(link.unlink)
         s = self.start()
-        s.run(f"type {IDC_MY_LOCATOR} KO50FK", f"select {IDC_COM_PORT} 5", f"syscmd {IDM_LANGUAGE}")
-        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "5")
+        com5 = str(port_index(self.target, s.ask(f"items {IDC_COM_PORT}").split("|"), 5))
+        s.run(f"type {IDC_MY_LOCATOR} KO50FK", f"select {IDC_COM_PORT} {com5}", f"syscmd {IDM_LANGUAGE}")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), com5)
         self.close(s)
         self.assertFalse((self.windows / "Tarnik.INI").exists())
         s = self.start()
         self.assertEqual(s.ask(f"text {IDC_MY_LOCATOR}"), "KO50FK")
-        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), "5")
+        self.assertEqual(s.ask(f"sel {IDC_COM_PORT}"), com5)
         self.assertEqual(s.ask(f"items {IDC_COM_PORT}").split("|")[0], FIRST_ITEM["1"])
         self.close(s)
 

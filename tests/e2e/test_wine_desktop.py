@@ -5,6 +5,7 @@ menu, and "Russian" there toggles the language."""
 import os
 import shutil
 import subprocess
+import time
 import unittest
 
 from desktop import PrivateDesktop, wait_for_popup
@@ -34,8 +35,16 @@ class WineDesktopTest(unittest.TestCase):
         process = subprocess.Popen([WINE_RUN, str(PROGRAM)], env=self.env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: process.poll() is None and (process.kill(), process.wait()))
-        xid = xdotool("search", "--sync", "--onlyvisible", "--name", "^Tarnik$").split()[0]
-        return process, xid
+        # xdotool's search ends with an X error when a window it looks at goes
+        # away meanwhile, as Wine's first windows in a new prefix do: search again.
+        deadline = time.monotonic() + 120
+        while True:
+            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tarnik$"],
+                                   capture_output=True, text=True)
+            if found.returncode == 0 and found.stdout.split():
+                return process, found.stdout.split()[0]
+            self.assertIsNone(process.poll(), "Tarnik.exe ended before its window showed")
+            self.assertLess(time.monotonic(), deadline, "no Tarnik window: " + found.stderr)
 
     def test_title_bar_icon_opens_the_program_system_menu_and_russian_toggles(self):
         process, xid = self.start()
