@@ -14,17 +14,17 @@ constexpr UINT kDrainPeriodMs = 1000;
 }  // namespace
 
 CTarnikDlg::CTarnikDlg(CWnd* parent) : CLangDialog(IDD_TARNIK_DIALOG, parent) {
-  m_nComIndex = m_ComSetting.m_nValue;
+  m_nComIndex = m_ComSetting.m_value;
   m_Com.KeepTrying(true);
   m_hIcon.Load(AfxGetResourceHandle(), IDR_MAINFRAME, SM_CXICON, SM_CYICON);
   m_hSmallIcon.Load(AfxGetResourceHandle(), IDR_MAINFRAME, SM_CXSMICON, SM_CYSMICON);
   m_Russian.SetEntry("Interface", "Language");
   m_Russian.Read(0);
-  m_wLanguage = LanguageOfFlag(m_Russian.m_nValue);
+  m_wLanguage = LanguageOfFlag(m_Russian.m_value);
 }
 
 CTarnikDlg::~CTarnikDlg() {
-  if (m_ComSetting.m_nValue > 0) m_Com.Close();
+  if (m_ComSetting.m_value > 0) m_Com.Close();
 }
 
 const MessageMap* CTarnikDlg::GetMessageMap() const {
@@ -89,7 +89,7 @@ void CTarnikDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CTarnikDlg::OnInitDialog() {
   m_ComSetting.SetEntry("GPS", "Com");
   m_ComSetting.Read(0);
-  m_nComIndex = m_ComSetting.m_nValue;
+  m_nComIndex = m_ComSetting.m_value;
   m_MyLong.SetEntry("GPS", "MyLong");
   m_MyLong.Read(0.0);
   m_MyLat.SetEntry("GPS", "MyLat");

@@ -11,8 +11,7 @@
 #include "platform/controls.h"
 #include "platform/icon.h"
 #include "settings/lang_dialog.h"
-#include "settings/profile_int.h"
-#include "settings/profile_real.h"
+#include "settings/profile_setting.h"
 
 #include <array>
 #include <memory>

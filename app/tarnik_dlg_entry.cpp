@@ -55,9 +55,8 @@ private:
 }  // namespace
 
 CTarnikDlg::Side CTarnikDlg::MySide() {
-  return {&m_MyLonDeg,  &m_MyLonMin,      &m_MyLonSec,        &m_MyLatDeg,
-          &m_MyLatMin,  &m_MyLatSec,      &m_nMyLonHemi,      &m_nMyLatHemi,
-          &m_MyLocator, &m_TargetLocator, &m_MyLong.m_dValue, &m_MyLat.m_dValue};
+  return {&m_MyLonDeg,   &m_MyLonMin,   &m_MyLonSec,  &m_MyLatDeg,      &m_MyLatMin,       &m_MyLatSec,
+          &m_nMyLonHemi, &m_nMyLatHemi, &m_MyLocator, &m_TargetLocator, &m_MyLong.m_value, &m_MyLat.m_value};
 }
 
 CTarnikDlg::Side CTarnikDlg::TargetSide() {
@@ -144,8 +143,8 @@ void CTarnikDlg::OnChangeMyLocator() {
     return;
   }
   const Position centre = LocatorCentre(TrimLocatorText(typed));
-  m_MyLong.m_dValue = centre.lon;
-  m_MyLat.m_dValue = centre.lat;
+  m_MyLong.m_value = centre.lon;
+  m_MyLat.m_value = centre.lat;
   // The guard is set: the edits ShowMyQth writes raise nothing, and the
   // locator edit keeps the text as typed.
   ShowMyQth();
@@ -206,8 +205,8 @@ void CTarnikDlg::ShowMyQth() {
     ShowPath();
   else
     ClearResults();
-  const DmsEntry lon = SplitArcSeconds(m_MyLong.m_dValue);
-  const DmsEntry lat = SplitArcSeconds(m_MyLat.m_dValue);
+  const DmsEntry lon = SplitArcSeconds(m_MyLong.m_value);
+  const DmsEntry lat = SplitArcSeconds(m_MyLat.m_value);
   m_nMyLonHemi = lon.hemisphere;
   m_nMyLatHemi = lat.hemisphere;
   UpdateData(FALSE);
@@ -226,7 +225,7 @@ void CTarnikDlg::ShowPath() {
     ClearResults();
     return;
   }
-  const PathTexts path = ComputePath(m_MyLong.m_dValue, m_MyLat.m_dValue, m_dTargetLong, m_dTargetLat);
+  const PathTexts path = ComputePath(m_MyLong.m_value, m_MyLat.m_value, m_dTargetLong, m_dTargetLat);
   m_Distance.SetWindowText(path.distance.c_str());
   m_Direction.SetWindowText(path.direction.c_str());
 }

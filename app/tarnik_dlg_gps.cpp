@@ -25,11 +25,11 @@ bool CTarnikDlg::OpenPort(int port) {
 // so the stored choice survives a receiver that is not plugged in; only a
 // reader that cannot run at all returns the list to None.
 void CTarnikDlg::OpenStoredPort() {
-  if (m_ComSetting.m_nValue <= 0) return;
-  const bool open = OpenPort(m_ComSetting.m_nValue);
+  if (m_ComSetting.m_value <= 0) return;
+  const bool open = OpenPort(m_ComSetting.m_value);
   m_UseGpsTarget.EnableWindow(open ? TRUE : FALSE);
   if (!open) {
-    m_ComSetting.m_nValue = 0;
+    m_ComSetting.m_value = 0;
     m_nComIndex = 0;
     UpdateData(FALSE);
   }
@@ -37,23 +37,23 @@ void CTarnikDlg::OpenStoredPort() {
 }
 
 void CTarnikDlg::OnSelchangeComPort() {
-  if (m_ComSetting.m_nValue > 0) m_Com.Close();
-  m_ComSetting.m_nValue = m_ComPort.GetCurSel();
+  if (m_ComSetting.m_value > 0) m_Com.Close();
+  m_ComSetting.m_value = m_ComPort.GetCurSel();
   m_UseGpsTarget.EnableWindow(FALSE);
   m_FixText.SetWindowText("");
   m_UtcText.SetWindowText("");
   m_bReasonShown = false;
-  if (m_ComSetting.m_nValue <= 0) {
+  if (m_ComSetting.m_value <= 0) {
     m_nComIndex = 0;
     SavePortAndLanguage();
     return;
   }
-  if (OpenPort(m_ComSetting.m_nValue)) {
+  if (OpenPort(m_ComSetting.m_value)) {
     m_UseGpsTarget.EnableWindow(TRUE);
-    m_nComIndex = m_ComSetting.m_nValue;
-    RememberPort(m_ComSetting.m_nValue);
+    m_nComIndex = m_ComSetting.m_value;
+    RememberPort(m_ComSetting.m_value);
   } else {
-    m_ComSetting.m_nValue = 0;
+    m_ComSetting.m_value = 0;
     m_nComIndex = 0;
     UpdateData(FALSE);
   }
@@ -66,7 +66,7 @@ void CTarnikDlg::OnTimer(UINT_PTR id) {
   AgeGpsFix();
   // After the fix has aged, so that a silent port's "No data" is what stays.
   NoteReceiving();
-  if (m_ComSetting.m_nValue > 0) {
+  if (m_ComSetting.m_value > 0) {
     // A line the tick cuts off waits in the cutter for the next one.
     std::string received;
     m_Com.Drain(received);

@@ -11,7 +11,7 @@ void CTarnikDlg::InterpretLine(std::string_view line) {
 void CTarnikDlg::AgeGpsFix() {
   GpsChanges changes = m_Gps.Tick();
   // Without a port the satellites heard are no news.
-  if (m_ComSetting.m_nValue <= 0) changes.bStaleText = false;
+  if (m_ComSetting.m_value <= 0) changes.bStaleText = false;
   TakeGpsChanges(changes);
 }
 
@@ -33,8 +33,8 @@ void CTarnikDlg::TakeGpsChanges(const GpsChanges& changes) {
 
 void CTarnikDlg::ApplyFix() {
   const CGpsState& gps = m_Gps.State();
-  m_MyLong.m_dValue = gps.m_dLong;
-  m_MyLat.m_dValue = gps.m_dLat;
+  m_MyLong.m_value = gps.m_dLong;
+  m_MyLat.m_value = gps.m_dLat;
   m_dAltitude = gps.m_dAltitude;
   m_nSats = gps.m_nSatsInUse;
   m_strUtc = gps.m_strUtc.c_str();

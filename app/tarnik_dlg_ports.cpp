@@ -51,7 +51,7 @@ void CTarnikDlg::PreparePorts() {
   const auto found = tarnik::gps::DiscoverPorts(kMostPorts);
   // A stored choice without an entry meant COM<n> before the list offered
   // what is present, and keeps that meaning.
-  const int stored = m_ComSetting.m_nValue;
+  const int stored = m_ComSetting.m_value;
   if (kListsPresentPorts && !found.empty() && stored >= 1 && stored <= kMostPorts &&
       m_strPortNames[stored].empty()) {
     m_strPortNames[stored] = "COM" + std::to_string(stored);
@@ -148,7 +148,7 @@ void CTarnikDlg::ShowPortFailure(EPortFailure failure) {
 // the last one. While the chosen port's device is not there, the reader
 // tries it again and the fix line says why it is missing.
 void CTarnikDlg::NoteReceiving() {
-  if (m_ComSetting.m_nValue <= 0) return;
+  if (m_ComSetting.m_value <= 0) return;
   if (m_Com.Pending() > 0) {
     m_nQuietTicks = 0;
     if (m_bNoDataShown || m_bReasonShown) m_FixText.SetWindowText("");

@@ -84,7 +84,7 @@ void CTarnikDlg::ToggleWsjtx() {
 
 void CTarnikDlg::PollWsjtx() {
   if (!m_pWsjtx->IsOn()) return;
-  const std::string grid = MakeLocator(Position{m_MyLong.m_dValue, m_MyLat.m_dValue}, kGridCharacters);
+  const std::string grid = MakeLocator(Position{m_MyLong.m_value, m_MyLat.m_value}, kGridCharacters);
   const std::optional<tarnik::wsjtx::STaken> taken = m_pWsjtx->Poll(grid);
   if (!taken) return;
   // Said once in the UTC line: "<instance> took <grid>", in the dialog's language.

@@ -61,11 +61,10 @@ void ExpectResultsMatchTheFields(CTarnikDlg& d, bool shown) {
     EXPECT_EQ(Text(d.m_Direction), "");
     return;
   }
-  const PathTexts path =
-      ComputePath(d.m_MyLong.m_dValue, d.m_MyLat.m_dValue, d.m_dTargetLong, d.m_dTargetLat);
+  const PathTexts path = ComputePath(d.m_MyLong.m_value, d.m_MyLat.m_value, d.m_dTargetLong, d.m_dTargetLat);
   EXPECT_EQ(Text(d.m_Distance), path.distance);
   EXPECT_EQ(Text(d.m_Direction), path.direction);
-  EXPECT_EQ(Trimmed(Text(d.m_MyLocator)), LocatorOf(d.m_MyLong.m_dValue, d.m_MyLat.m_dValue));
+  EXPECT_EQ(Trimmed(Text(d.m_MyLocator)), LocatorOf(d.m_MyLong.m_value, d.m_MyLat.m_value));
   EXPECT_EQ(Trimmed(Text(d.m_TargetLocator)), LocatorOf(d.m_dTargetLong, d.m_dTargetLat));
 }
 
@@ -191,8 +190,8 @@ TEST(EntryFlows, NumbersBeyondTheIntRangeAreOutOfRange) {
         EXPECT_EQ(Text(mySide ? d.m_MyLocator : d.m_TargetLocator), "");
         EXPECT_EQ(Text(mySide ? d.m_TargetLocator : d.m_MyLocator), mySide ? "JO50AA" : "KO50FK");
         ExpectResultsMatchTheFields(d, false);
-        EXPECT_DOUBLE_EQ(d.m_MyLong.m_dValue, 109650);
-        EXPECT_DOUBLE_EQ(d.m_MyLat.m_dValue, 181575);
+        EXPECT_DOUBLE_EQ(d.m_MyLong.m_value, 109650);
+        EXPECT_DOUBLE_EQ(d.m_MyLat.m_value, 181575);
         EXPECT_DOUBLE_EQ(d.m_dTargetLong, 36150);
         EXPECT_DOUBLE_EQ(d.m_dTargetLat, 180075);
       }
@@ -252,8 +251,8 @@ TEST(EntryFlows, DmsNumbersAsTyped) {
       SCOPED_TRACE(std::string(side.name) + ", " + c.name);
       WithDialog([&](CTarnikDlg& d) {
         Act(d, {{side.otherLocator, side.otherText}});
-        double& lon = side.mySide ? d.m_MyLong.m_dValue : d.m_dTargetLong;
-        double& lat = side.mySide ? d.m_MyLat.m_dValue : d.m_dTargetLat;
+        double& lon = side.mySide ? d.m_MyLong.m_value : d.m_dTargetLong;
+        double& lat = side.mySide ? d.m_MyLat.m_value : d.m_dTargetLat;
         const bool emptyFirst = *c.locator == '\0' && *c.texts[0] == '\0';
         if (emptyFirst)
           for (const int id : side.edits) Act(d, {{id, ""}});
@@ -274,7 +273,7 @@ TEST(EntryFlows, DmsNumbersAsTyped) {
           return;
         }
         const PathTexts path =
-            ComputePath(d.m_MyLong.m_dValue, d.m_MyLat.m_dValue, d.m_dTargetLong, d.m_dTargetLat);
+            ComputePath(d.m_MyLong.m_value, d.m_MyLat.m_value, d.m_dTargetLong, d.m_dTargetLat);
         EXPECT_FALSE(path.distance.empty());
         EXPECT_EQ(Text(d.m_Distance), path.distance);
         EXPECT_EQ(Text(d.m_Direction), path.direction);
@@ -316,8 +315,7 @@ TEST(EntryFlows, MilesAreTheKilometresInStatuteMiles) {
       if (i % 3 == 1) target = my.substr(0, 4) + target.substr(4);  // a few km: decimals
       Act(d, {{IDC_MY_LOCATOR, my.c_str()}, {IDC_TARGET_LOCATOR, target.c_str()}});
       const double km =
-          ShortPathFigures(d.m_MyLong.m_dValue, d.m_MyLat.m_dValue, d.m_dTargetLong, d.m_dTargetLat)
-              .kilometres;
+          ShortPathFigures(d.m_MyLong.m_value, d.m_MyLat.m_value, d.m_dTargetLong, d.m_dTargetLat).kilometres;
       const int decimals = km > 100 ? 0 : km > 10 ? 1 : km > 1 ? 2 : 3;
       char expected[96];
       std::snprintf(expected, sizeof expected, "%.*f km (%.*f miles)", decimals, km, decimals, km / 1.609344);

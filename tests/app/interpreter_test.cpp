@@ -15,15 +15,15 @@ TEST(DialogGps, FixesMoveIntoTheMembers) {
   WithDialog([](CTarnikDlg& d) {
     SpendFirstLine(d);
     Feed(d, kGll);
-    EXPECT_DOUBLE_EQ(d.m_MyLat.m_dValue, 181830);
-    EXPECT_DOUBLE_EQ(d.m_MyLong.m_dValue, 133935);
+    EXPECT_DOUBLE_EQ(d.m_MyLat.m_value, 181830);
+    EXPECT_DOUBLE_EQ(d.m_MyLong.m_value, 133935);
     EXPECT_STREQ(d.m_strUtc, "UTC: 10:15:30");
     EXPECT_EQ(d.m_nFixAge, 5);
     EXPECT_TRUE(d.m_bNewFix);
 
     Feed(d, kGga);
-    EXPECT_DOUBLE_EQ(d.m_MyLat.m_dValue, -121507.2);
-    EXPECT_DOUBLE_EQ(d.m_MyLong.m_dValue, -544356);
+    EXPECT_DOUBLE_EQ(d.m_MyLat.m_value, -121507.2);
+    EXPECT_DOUBLE_EQ(d.m_MyLong.m_value, -544356);
     EXPECT_DOUBLE_EQ(d.m_dAltitude, 12.5);
     EXPECT_EQ(d.m_nSats, 7);
     EXPECT_STREQ(d.m_strUtc, "UTC: 23:59:59");
@@ -34,7 +34,7 @@ TEST(DialogGps, FixesMoveIntoTheMembers) {
     d.m_bNewFix = FALSE;
     Feed(d, "$GPGGA,000001,0000.0000,N,00000.0000,E,0,00,99.9,0.0,M,,M,,*65");
     EXPECT_FALSE(d.m_bNewFix);
-    EXPECT_DOUBLE_EQ(d.m_MyLat.m_dValue, 181830);
+    EXPECT_DOUBLE_EQ(d.m_MyLat.m_value, 181830);
     EXPECT_DOUBLE_EQ(d.m_dAltitude, 12.5);
     EXPECT_EQ(d.m_nSats, 7);
   });
