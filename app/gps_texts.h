@@ -48,7 +48,6 @@ public:
   void NoteReceiving(const SReceiverStatus& status);
 
   bool NewFix() const { return m_bNewFix; }
-  void ForgetNewFix() { m_bNewFix = false; }
   std::vector<SLineWrite> TakeWrites();
 
 private:
