@@ -17,7 +17,7 @@
 
 class CTarnikDlg : public CLangDialog {
 public:
-  // `sources` replaces the reader's own byte sources (tests, benchmarks).
+  // `sources` replaces the reader's own byte sources (tests).
   explicit CTarnikDlg(CWnd* parent = nullptr, PortSourceFactory sources = {});
   ~CTarnikDlg() override;
 

@@ -78,6 +78,19 @@ TEST(DialogMapping, TypingLocatorsAndNumbersAndClickingHemispheres) {
   });
 }
 
+// My QTH typed and not yet written at a tick is written when the session ends.
+TEST(DialogMapping, TheEndOfTheSessionWritesWhatIsPending) {
+  WithDialog([](CTarnikDlg& d) {
+    Type(d, IDC_MY_LOCATOR, "KO50FK");
+    char stored[32] = {};
+    ::GetPrivateProfileStringA("GPS", "MyLong", "", stored, sizeof stored, App().m_pszProfileName);
+    EXPECT_STREQ(stored, "");
+    d.SendMessage(WM_ENDSESSION, TRUE, 0);
+    ::GetPrivateProfileStringA("GPS", "MyLong", "", stored, sizeof stored, App().m_pszProfileName);
+    EXPECT_STREQ(stored, "109650");
+  });
+}
+
 // The bytes a test makes the receiver send, taken by the reader's thread.
 struct SFeed {
   std::mutex lock;
