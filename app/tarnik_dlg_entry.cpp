@@ -62,6 +62,12 @@ void CTarnikDlg::SetText(CWnd& control, const std::string& text) {
 void CTarnikDlg::SetRadioPair(const UINT (&pair)[2], int index) {
   for (int i = 0; i < 2; ++i)
     SendDlgItemMessage(static_cast<int>(pair[i]), BM_SETCHECK, index == i ? BST_CHECKED : BST_UNCHECKED, 0);
+  // Unchecking a radio button takes its tab stop (the stop goes with the
+  // check), so a pair left without a choice would drop out of the Tab
+  // order: its first button keeps the stop instead.
+  if (index == 0 || index == 1) return;
+  const HWND first = GetDlgItem(static_cast<int>(pair[0]))->GetSafeHwnd();
+  ::SetWindowLongPtrA(first, GWL_STYLE, ::GetWindowLongPtrA(first, GWL_STYLE) | WS_TABSTOP);
 }
 
 void CTarnikDlg::ShowEntry() {

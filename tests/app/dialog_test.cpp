@@ -165,10 +165,13 @@ TEST(DialogMapping, AFixArrivingOnTheChosenPort) {
       });
 }
 
-// The template's list, None first and chosen.
+// None first and chosen; Linux keeps the template's Com1 to Com9, Windows
+// lists the ports present.
 TEST(DialogMapping, ThePortList) {
   WithDialog([](CTarnikDlg& d) {
-    EXPECT_GE(d.SendDlgItemMessage(IDC_COM_PORT, CB_GETCOUNT), 10);
+#ifndef _WIN32
+    EXPECT_EQ(d.SendDlgItemMessage(IDC_COM_PORT, CB_GETCOUNT), 10);
+#endif
     EXPECT_EQ(d.SendDlgItemMessage(IDC_COM_PORT, CB_GETCURSEL), 0);
     char none[32] = {};
     d.SendDlgItemMessage(IDC_COM_PORT, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(none));
