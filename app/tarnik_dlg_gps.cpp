@@ -1,9 +1,11 @@
-// The receiver in the dialog: the port list, opening and closing the port,
-// the one-second drain into lines, and the "Use GPS target" check box.
+// The receiver in the dialog: opening and closing the chosen port, the
+// one-second drain into the model, the fix and UTC lines, and the "Use GPS
+// target" check box.
 #include "app/tarnik_dlg.h"
 
+#include "settings/lang_string.h"
+
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -13,69 +15,83 @@ constexpr SLineSettings kReceiverLine{4800, 8, 0, 0, 0, 0, 0};
 }  // namespace
 
 bool CTarnikDlg::OpenPort(int port) {
-  m_nQuietTicks = 0;
-  m_bNoDataShown = false;
-  m_bReasonShown = false;
+  m_Model.Lines().OpenPort();
   m_Com.Open(PortName(port), kReceiverLine);
   // The reader runs, device or not (it keeps trying): the port is chosen.
   return m_Com.IsOpen();
+}
+
+void CTarnikDlg::ShowPortFailure(EPortFailure failure) {
+  m_Model.Lines().ShowPortFailure(failure);
+  ShowLines();
 }
 
 // A port whose device will not open stays chosen, at start and when picked,
 // so the stored choice survives a receiver that is not plugged in; only a
 // reader that cannot run at all returns the list to None.
 void CTarnikDlg::OpenStoredPort() {
-  if (m_ComSetting.m_nValue <= 0) return;
-  const bool open = OpenPort(m_ComSetting.m_nValue);
+  CDialogSettings& settings = m_Model.Settings();
+  if (settings.Port() <= 0) return;
+  const bool open = OpenPort(settings.Port());
   m_UseGpsTarget.EnableWindow(open ? TRUE : FALSE);
   if (!open) {
-    m_ComSetting.m_nValue = 0;
-    m_nComIndex = 0;
-    UpdateData(FALSE);
+    settings.SetPort(0);
+    m_ComPort.SetCurSel(0);
   }
   if (m_Com.Failure() != EPortFailure::None) ShowPortFailure(m_Com.Failure());
 }
 
 void CTarnikDlg::OnSelchangeComPort() {
-  if (m_ComSetting.m_nValue > 0) m_Com.Close();
-  m_ComSetting.m_nValue = m_ComPort.GetCurSel();
+  CDialogSettings& settings = m_Model.Settings();
+  if (settings.Port() > 0) m_Com.Close();
+  settings.SetPort(m_ComPort.GetCurSel());
   m_UseGpsTarget.EnableWindow(FALSE);
-  m_FixText.SetWindowText("");
-  m_UtcText.SetWindowText("");
-  m_bReasonShown = false;
-  if (m_ComSetting.m_nValue <= 0) {
-    m_nComIndex = 0;
+  m_Model.Lines().ChoosePort();
+  ShowLines();
+  if (settings.Port() <= 0) {
     SavePortAndLanguage();
     return;
   }
-  if (OpenPort(m_ComSetting.m_nValue)) {
+  if (OpenPort(settings.Port())) {
     m_UseGpsTarget.EnableWindow(TRUE);
-    m_nComIndex = m_ComSetting.m_nValue;
-    RememberPort(m_ComSetting.m_nValue);
+    RememberPort(settings.Port());
   } else {
-    m_ComSetting.m_nValue = 0;
-    m_nComIndex = 0;
-    UpdateData(FALSE);
+    settings.SetPort(0);
+    m_ComPort.SetCurSel(0);
   }
   if (m_Com.Failure() != EPortFailure::None) ShowPortFailure(m_Com.Failure());
   SavePortAndLanguage();
 }
 
 void CTarnikDlg::OnTimer(UINT_PTR id) {
-  // The fix ages before this second's lines can renew it.
-  AgeGpsFix();
-  // After the fix has aged, so that a silent port's "No data" is what stays.
-  NoteReceiving();
-  if (m_ComSetting.m_nValue > 0) {
-    // A line the tick cuts off waits in the cutter for the next one.
-    std::string received;
+  SReceiverStatus status;
+  std::string received;
+  status.chosen = m_Model.Settings().Port() > 0;
+  if (status.chosen) {
+    status.pending = m_Com.Pending();
+    status.connected = m_Com.Connected();
+    status.failure = m_Com.Failure();
     m_Com.Drain(received);
-    m_LineCutter.Cut(received, [this](std::string_view line) { InterpretLine(line); });
   }
-  if (m_bNewFix) ShowMyQth();
-  SaveMyQthWhenDue();
+  m_Model.Tick(status, received, m_bUseGpsTarget);
+  ShowEntry();
+  ShowSaveError(m_Model.SaveMyQthWhenDue());
   PollWsjtx();
   CLangDialog::OnTimer(id);
 }
 
-void CTarnikDlg::OnUseGpsTarget() { m_bUseGpsTarget = m_bUseGpsTarget == 0 ? TRUE : FALSE; }
+void CTarnikDlg::OnUseGpsTarget() { m_bUseGpsTarget = !m_bUseGpsTarget; }
+
+void CTarnikDlg::ShowLines() {
+  for (const SLineWrite& write : m_Model.Lines().TakeWrites()) ShowLine(write);
+}
+
+void CTarnikDlg::ShowLine(const SLineWrite& write) {
+  CWnd& line = write.line == EStatusLine::Fix ? static_cast<CWnd&>(m_FixText) : m_UtcText;
+  if (write.id == 0) {
+    line.SetWindowText(write.text.c_str());
+    return;
+  }
+  const auto text = LoadLangString(write.id, m_wLanguage);
+  line.SetWindowText(text.get());
+}

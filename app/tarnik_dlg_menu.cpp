@@ -12,7 +12,7 @@ namespace {
 // The low four bits of a system command are the system's own.
 constexpr UINT kCommandMask = 0xFFF0;
 
-UINT CheckState(int flag) { return MF_BYCOMMAND | (flag != 0 ? MF_CHECKED : MF_UNCHECKED); }
+UINT CheckState(bool checked) { return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED); }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void CTarnikDlg::AddSystemMenuEntries() {
   if (const auto language = LoadLangString(IDS_RUSSIAN, m_wLanguage)) {
     menu->AppendMenu(MF_SEPARATOR);
     menu->AppendMenu(MF_STRING, IDM_LANGUAGE, language.get());
-    menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
+    menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Model.Settings().Russian()));
   }
   if (const auto wsjtx = LoadLangString(IDS_WSJTX, m_wLanguage)) {
     menu->AppendMenu(MF_SEPARATOR);
@@ -46,11 +46,12 @@ void CTarnikDlg::OnSysCommand(UINT id, LPARAM lParam) {
     case IDM_LANGUAGE: {
       // Takes effect at the next start: the check mark changes now, and the
       // UTC line says so once, in the language just chosen.
-      m_Russian.m_nValue = m_Russian.m_nValue == 0 ? 1 : 0;
+      CDialogSettings& settings = m_Model.Settings();
+      settings.SetRussian(!settings.Russian());
       if (CMenu* menu = GetSystemMenu(FALSE))
-        menu->CheckMenuItem(IDM_LANGUAGE, CheckState(m_Russian.m_nValue));
+        menu->CheckMenuItem(IDM_LANGUAGE, CheckState(settings.Russian()));
       // The language the next start asks for: Russian, else the user's own.
-      const WORD chosen = m_Russian.m_nValue != 0 ? 1049 : 1024;
+      const WORD chosen = settings.Russian() ? 1049 : 1024;
       m_UtcText.SetWindowText(LoadLangString(IDS_LANGUAGE_NEXT_START, chosen).get());
       SavePortAndLanguage();
       break;

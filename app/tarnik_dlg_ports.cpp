@@ -1,11 +1,7 @@
-// Which device each port number opens, the port list's texts, and what the
-// fix line says when a port will not open or stays silent.
+// Which device each port number opens, and the port list's texts.
 #include "app/port_list_width.h"
 #include "app/tarnik_dlg.h"
 #include "gps/port_discovery.h"
-#include "platform/winapp.h"
-#include "res/resource.h"
-#include "settings/lang_string.h"
 
 #include <algorithm>
 #include <string>
@@ -13,9 +9,6 @@
 
 namespace {
 
-// A receiver at 4800 baud sends every second: five silent ticks mean that
-// nothing is coming.
-constexpr int kNoDataTicks = 5;
 // The template's list: None, then Com1 to Com9.
 constexpr int kTemplatePorts = 9;
 #ifdef _WIN32
@@ -28,11 +21,6 @@ constexpr bool kListsPresentPorts = false;
 constexpr int kMostPorts = kTemplatePorts;
 #endif
 
-std::string UserPortEntry(int port) {
-  const std::string entry = "COM" + std::to_string(port);
-  return AfxGetApp()->GetProfileString("Ports", entry.c_str(), "").GetString();
-}
-
 }  // namespace
 
 void CTarnikDlg::PreparePorts() {
@@ -42,7 +30,7 @@ void CTarnikDlg::PreparePorts() {
   std::vector<std::string> taken;
   int last = 0;
   for (int port = 1; port <= kMostPorts; ++port) {
-    m_strPortNames[port] = UserPortEntry(port);
+    m_strPortNames[port] = m_Model.Settings().PortEntry(port);
     if (m_strPortNames[port].empty()) continue;
     taken.push_back(tarnik::gps::PortIdentity(m_strPortNames[port]));
     labels[port] = tarnik::gps::DescribePortName(m_strPortNames[port]);
@@ -51,7 +39,7 @@ void CTarnikDlg::PreparePorts() {
   const auto found = tarnik::gps::DiscoverPorts(kMostPorts);
   // A stored choice without an entry meant COM<n> before the list offered
   // what is present, and keeps that meaning.
-  const int stored = m_ComSetting.m_nValue;
+  const int stored = m_Model.Settings().Port();
   if (kListsPresentPorts && !found.empty() && stored >= 1 && stored <= kMostPorts &&
       m_strPortNames[stored].empty()) {
     m_strPortNames[stored] = "COM" + std::to_string(stored);
@@ -105,71 +93,12 @@ void CTarnikDlg::LabelPortList(int count, const std::vector<std::string>& labels
   }
   m_ComPort.ResetContent();
   for (const CString& text : items) m_ComPort.AddString(text);
-  m_ComPort.SetCurSel(m_nComIndex);
+  m_ComPort.SetCurSel(m_Model.Settings().Port());
 }
 
 // A found device that was chosen is written under its stable name, so the
 // stored port number finds the same receiver after a restart or replug.
 void CTarnikDlg::RememberPort(int port) {
   if (port < 1 || port >= static_cast<int>(m_bPortFound.size()) || !m_bPortFound[port]) return;
-  const std::string entry = "COM" + std::to_string(port);
-  if (AfxGetApp()->WriteProfileString("Ports", entry.c_str(), m_strPortNames[port].c_str()))
-    m_bPortFound[port] = false;
-}
-
-void CTarnikDlg::ShowPortFailure(EPortFailure failure) {
-  UINT id = IDS_PORT_FAILED;
-  switch (failure) {
-    case EPortFailure::InUse:
-#ifdef _WIN32
-      id = IDS_PORT_IN_USE;
-#else
-      id = IDS_PORT_IN_USE_GPSD;
-#endif
-      break;
-    case EPortFailure::NoPermission:
-      id = IDS_PORT_NO_PERMISSION;
-      break;
-    case EPortFailure::NoDevice:
-      id = IDS_PORT_NO_DEVICE;
-      break;
-    case EPortFailure::NoThread:
-      id = IDS_PORT_NO_THREAD;
-      break;
-    default:
-      break;
-  }
-  m_FixText.SetWindowText(LoadLangString(id, m_wLanguage).get());
-  m_bReasonShown = true;
-  m_eShownFailure = failure;
-}
-
-// Called at each tick before the drain: the ring holds what arrived since
-// the last one. While the chosen port's device is not there, the reader
-// tries it again and the fix line says why it is missing.
-void CTarnikDlg::NoteReceiving() {
-  if (m_ComSetting.m_nValue <= 0) return;
-  if (m_Com.Pending() > 0) {
-    m_nQuietTicks = 0;
-    if (m_bNoDataShown || m_bReasonShown) m_FixText.SetWindowText("");
-    m_bNoDataShown = false;
-    m_bReasonShown = false;
-    return;
-  }
-  if (!m_Com.Connected()) {
-    m_nQuietTicks = 0;
-    m_bNoDataShown = false;
-    const EPortFailure failure = m_Com.Failure();
-    if (failure != EPortFailure::None && (!m_bReasonShown || failure != m_eShownFailure))
-      ShowPortFailure(failure);
-    return;
-  }
-  if (m_bReasonShown) {
-    m_FixText.SetWindowText("");
-    m_bReasonShown = false;
-  }
-  if (++m_nQuietTicks == kNoDataTicks) {
-    m_FixText.SetWindowText(LoadLangString(IDS_PORT_NO_DATA, m_wLanguage).get());
-    m_bNoDataShown = true;
-  }
+  if (m_Model.Settings().WritePortEntry(port, m_strPortNames[port])) m_bPortFound[port] = false;
 }

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr const char* kSection = "WSJT-X";
-constexpr const char* kSendEntry = "Send";
-constexpr const char* kAddressEntry = "Address";
-constexpr const char* kDefaultAddress = "127.0.0.1:2237";
 constexpr std::uint16_t kDefaultPort = 2237;
 // A datagram flood cannot hold the window thread for long.
 constexpr int kMostDatagramsPerTick = 64;
@@ -56,35 +52,31 @@ std::optional<tarnik::wsjtx::STaken> CWsjtxGrid::Poll(const std::string& grid) {
 }
 
 void CTarnikDlg::StartWsjtxFromProfile() {
-  CWinApp* const app = AfxGetApp();
-  if (app == nullptr || app->GetProfileInt(kSection, kSendEntry, 0) == 0) return;
-  m_pWsjtx->Start(static_cast<LPCSTR>(app->GetProfileString(kSection, kAddressEntry, kDefaultAddress)));
+  CDialogSettings& settings = m_Model.Settings();
+  if (AfxGetApp() == nullptr || !settings.WsjtxSend()) return;
+  m_pWsjtx->Start(settings.WsjtxAddress());
 }
 
 void CTarnikDlg::ToggleWsjtx() {
   CWinApp* const app = AfxGetApp();
+  CDialogSettings& settings = m_Model.Settings();
   if (m_pWsjtx->IsOn()) {
     m_pWsjtx->Stop();
-  } else if (app != nullptr && !m_pWsjtx->Start(static_cast<LPCSTR>(
-                                   app->GetProfileString(kSection, kAddressEntry, kDefaultAddress)))) {
+  } else if (app != nullptr && !m_pWsjtx->Start(settings.WsjtxAddress())) {
     // Another program listens there (or the address is not one): said in
     // the UTC line, and the entry stays off.
     m_UtcText.SetWindowText(LoadLangString(IDS_WSJTX_FAILED, m_wLanguage).get());
   }
   // Written when it changes, so that a run that does not end normally keeps
   // it; the address too, so that the profile shows where to change it.
-  if (app != nullptr) {
-    app->WriteProfileInt(kSection, kSendEntry, m_pWsjtx->IsOn() ? 1 : 0);
-    app->WriteProfileString(kSection, kAddressEntry,
-                            app->GetProfileString(kSection, kAddressEntry, kDefaultAddress));
-  }
+  if (app != nullptr) settings.WriteWsjtx(m_pWsjtx->IsOn());
   if (CMenu* menu = GetSystemMenu(FALSE))
     menu->CheckMenuItem(IDM_WSJTX, MF_BYCOMMAND | (m_pWsjtx->IsOn() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void CTarnikDlg::PollWsjtx() {
   if (!m_pWsjtx->IsOn()) return;
-  const std::string grid = MakeLocator(Position{m_MyLong.m_dValue, m_MyLat.m_dValue}, kGridCharacters);
+  const std::string grid = MakeLocator(m_Model.Entry().MyQth(), kGridCharacters);
   const std::optional<tarnik::wsjtx::STaken> taken = m_pWsjtx->Poll(grid);
   if (!taken) return;
   // Said once in the UTC line: "<instance> took <grid>", in the dialog's language.

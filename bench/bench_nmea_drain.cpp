@@ -5,6 +5,7 @@
 #include "app/tarnik_dlg.h"
 #include "bench/receiver_logs.h"
 #include "platform/winapp.h"
+#include "res/resource.h"
 #include "settings/profile_location.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +40,8 @@ void BM_DrainAndInterpret(benchmark::State& state) {
     state.SkipWithError("no receiver logs in " TARNIK_NMEA_LOG_DIR);
     return;
   }
-  g_dialog->m_bUseGpsTarget = TRUE;
+  if (g_dialog->SendDlgItemMessage(IDC_USE_GPS_TARGET, BM_GETCHECK) != BST_CHECKED)
+    g_dialog->SendDlgItemMessage(IDC_USE_GPS_TARGET, BM_CLICK);
   std::size_t offset = 0;
   double lines = 0;
   for (auto _ : state) {
@@ -51,10 +53,10 @@ void BM_DrainAndInterpret(benchmark::State& state) {
     offset = offset + size == logs.size() ? 0 : offset + size;
     lines += static_cast<double>(std::count(chunk, chunk + size, '\n'));
     WriteAll(chunk, size);
-    for (int wait = 0; g_dialog->m_Com.Pending() < static_cast<int>(size); ++wait) {
+    for (int wait = 0; g_dialog->PendingBytes() < static_cast<int>(size); ++wait) {
       if (wait > 20000) {
         std::fprintf(stderr, "tick at %zu: %d of %zu bytes arrived\n",
-                     static_cast<std::size_t>(chunk - logs.data()), g_dialog->m_Com.Pending(), size);
+                     static_cast<std::size_t>(chunk - logs.data()), g_dialog->PendingBytes(), size);
         state.SkipWithError("the receiver's bytes did not arrive");
         return;
       }

@@ -1,15 +1,18 @@
-// Typing into every edit of the main dialog and clicking its hemisphere
-// buttons, in any order and with any text.
+// Typing into every edit of the main dialog's entry and clicking its
+// hemisphere buttons, in any order and with any text, straight into the
+// entry model.
 //
 // Input: actions separated by line feeds. An action's first byte picks the
 // control (a DMS or locator edit, or a hemisphere button); the rest is the
 // text typed, up to its first NUL, as WM_SETTEXT puts it in.
-#include "dialog_harness.h"
-#include "dialog_state.h"
+#include "app/qth_entry.h"
 
 #include "locator/locator.h"
-#include "res/resource.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,60 +20,89 @@
 namespace {
 
 constexpr std::size_t kMaxActions = 64;
+constexpr std::size_t kShortText = 32;
 
 struct Control {
-  const SideControls* side;
-  int id;
+  ESide side;
   enum Kind { Dms, Locator, Hemisphere } kind;
+  int field;  // the DMS field; for a button 0 longitude, 1 latitude
+  int index;  // a button's hemisphere
 };
 
 const std::vector<Control>& Controls() {
   static const std::vector<Control> controls = [] {
     std::vector<Control> all;
-    for (const SideControls* side : {&kMySide, &kTargetSide}) {
-      for (const int id : side->dms) all.push_back({side, id, Control::Dms});
-      all.push_back({side, side->locator, Control::Locator});
-      for (const int id : side->hemispheres) all.push_back({side, id, Control::Hemisphere});
+    for (const ESide side : {ESide::My, ESide::Target}) {
+      for (int field = 0; field < kDmsFields; ++field) all.push_back({side, Control::Dms, field, 0});
+      all.push_back({side, Control::Locator, 0, 0});
+      for (int button = 0; button < 4; ++button)
+        all.push_back({side, Control::Hemisphere, button / 2, button % 2});
     }
     return all;
   }();
   return controls;
 }
 
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken invariant: %s\n", what);
+  std::abort();
+}
+
 bool IsNumberText(const std::string& text) {
   return !text.empty() && text.size() <= 7 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::string Upper(std::string_view text) {
-  CString copy(text.data(), static_cast<int>(text.size()));
-  copy.MakeUpper();
-  return std::string(copy.GetString(), static_cast<std::size_t>(copy.GetLength()));
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
 }
 
-// After a locator was typed: a valid one fills the side's DMS edits with
+bool HasNonNumber(const std::string& text) {
+  return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+}
+
+// After a locator was typed: a valid one fills the side's DMS texts with
 // its centre and stays as typed; any other text empties them.
-void CheckTypedLocator(CTarnikDlg& dialog, const Control& control, const std::string& typed) {
-  Require(WindowText(*dialog.GetDlgItem(control.id)) == typed, "the typed locator was rewritten");
+void CheckTypedLocator(const CQthSide& side, const std::string& typed) {
+  Require(side.Locator() == typed, "the typed locator was rewritten");
   const bool valid = IsValidLocator(Upper(typed));
-  for (const int id : control.side->dms) {
-    const std::string text = WindowText(*dialog.GetDlgItem(id));
+  for (int field = 0; field < kDmsFields; ++field) {
     if (valid)
-      Require(IsNumberText(text), "a valid locator left a DMS edit without a number");
+      Require(IsNumberText(side.Dms(field)), "a valid locator left a DMS text without a number");
     else
-      Require(text.empty(), "an invalid locator left a DMS edit filled");
+      Require(side.Dms(field).empty(), "an invalid locator left a DMS text filled");
   }
 }
 
-// A path is shown only between the positions that both locator edits name.
-void CheckResults(CTarnikDlg& dialog) {
-  if (WindowText(*dialog.GetDlgItem(IDC_DISTANCE)).empty()) return;
-  for (const SideControls* side : {&kMySide, &kTargetSide})
-    Require(IsValidLocator(Upper(WindowText(*dialog.GetDlgItem(side->locator)))),
-            "a path is shown while a locator edit holds no locator");
+// What the DMS rules write as a locator: nothing or a locator.
+void CheckWrittenLocator(const CQthSide& side) {
+  Require(side.Locator().empty() || IsValidLocator(side.Locator()),
+          "a locator text holds neither nothing nor a locator");
 }
 
-void TypeInput(CTarnikDlg& dialog, const std::uint8_t* data, std::size_t size) {
-  ResetDialog(dialog);
+// Short results, free of "nan" and "inf", only between the positions both
+// locator texts name; stored positions finite.
+void CheckEntry(const CQthEntry& entry) {
+  for (const std::string* text : {&entry.Distance(), &entry.Direction()}) {
+    Require(text->size() <= kShortText, "a result is too long");
+    Require(!HasNonNumber(*text), "a result is not a number");
+  }
+  if (!entry.Distance().empty())
+    for (const ESide side : {ESide::My, ESide::Target})
+      Require(IsValidLocator(Upper(entry.Side(side).Locator())),
+              "a path is shown while a locator text holds no locator");
+  Require(std::isfinite(entry.MyQth().lon) && std::isfinite(entry.MyQth().lat), "My QTH is not finite");
+  if (entry.TargetQth())
+    Require(std::isfinite(entry.TargetQth()->lon) && std::isfinite(entry.TargetQth()->lat),
+            "the target is not finite");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CQthEntry entry;
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   for (std::size_t action = 0; action < kMaxActions && !rest.empty(); ++action) {
     const std::size_t end = rest.find('\n');
@@ -81,21 +113,22 @@ void TypeInput(CTarnikDlg& dialog, const std::uint8_t* data, std::size_t size) {
     const Control& control = Controls()[static_cast<unsigned char>(line[0]) % Controls().size()];
     std::string text(line.substr(1));
     text.resize(std::min(text.size(), text.find('\0')));
-    CWnd& window = *dialog.GetDlgItem(control.id);
-    if (control.kind == Control::Hemisphere)
-      window.SendMessage(BM_CLICK);
-    else
-      window.SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-
-    CheckDialog(dialog, true);
-    CheckResults(dialog);
+    switch (control.kind) {
+      case Control::Dms:
+        entry.TypeDms(control.side, control.field, text);
+        break;
+      case Control::Locator:
+        entry.TypeLocator(control.side, text);
+        break;
+      case Control::Hemisphere:
+        entry.ChooseHemisphere(control.side, control.field == 0, control.index);
+        break;
+    }
+    CheckEntry(entry);
     if (control.kind == Control::Locator)
-      CheckTypedLocator(dialog, control, text);
+      CheckTypedLocator(entry.Side(control.side), text);
     else
-      CheckWrittenLocator(dialog, control.side->locator);
+      CheckWrittenLocator(entry.Side(control.side));
   }
+  return 0;
 }
-
-}  // namespace
-
-int main(int argc, char** argv) { return RunDialogFuzzer(argc, argv, TypeInput); }

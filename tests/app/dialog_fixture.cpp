@@ -1,5 +1,6 @@
 #include "dialog_fixture.h"
 
+#include "res/resource.h"
 #include "test_app.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,11 @@ void RemoveProfile() {
 
 }  // namespace
 
-void WithDialog(const std::function<void(CTarnikDlg&)>& body) {
+void WithDialog(const std::function<void(CTarnikDlg&)>& body, PortSourceFactory sources) {
   RemoveProfile();
   {
-    // Its settings write themselves back when it goes, at the end of this block.
-    CTarnikDlg dialog(nullptr);
+    // Its settings are written back when it goes, at the end of this block.
+    CTarnikDlg dialog(nullptr, std::move(sources));
     const int result = RunModal(dialog, [&](CDialog&) {
       body(dialog);
       dialog.EndDialog(IDCANCEL);
@@ -34,12 +35,22 @@ void WithDialog(const std::function<void(CTarnikDlg&)>& body) {
 #endif
 }
 
-void Feed(CTarnikDlg& dialog, const std::string& line) { dialog.InterpretLine(std::string_view(line)); }
+void Type(CTarnikDlg& dialog, int id, const char* text) {
+  dialog.SendDlgItemMessage(id, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
 
-void SpendFirstLine(CTarnikDlg& dialog) { Feed(dialog, "$GPTXT,first line of the run"); }
+void Click(CTarnikDlg& dialog, int id) { dialog.SendDlgItemMessage(id, BM_CLICK); }
 
-std::string Text(const CWnd& control) {
+std::string Text(const CTarnikDlg& dialog, int id) {
   CString text;
-  control.GetWindowText(text);
+  dialog.GetDlgItem(id)->GetWindowText(text);
   return text.GetString();
 }
+
+void ChoosePort(CTarnikDlg& dialog, int index) {
+  dialog.SendDlgItemMessage(IDC_COM_PORT, CB_SETCURSEL, static_cast<WPARAM>(index));
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COM_PORT, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_COM_PORT)->GetSafeHwnd()));
+}
+
+void Tick(CTarnikDlg& dialog) { dialog.SendMessage(WM_TIMER, 1, 0); }

@@ -1,4 +1,5 @@
-// Runs the main dialog modally and hands it to a test body once it is shown.
+// Runs the main dialog modally and hands it to a test body once it is shown;
+// the body works it through messages only.
 #pragma once
 
 #include "app/tarnik_dlg.h"
@@ -6,12 +7,14 @@
 #include <functional>
 #include <string>
 
-// The profile starts empty; the body runs on the shown dialog, which then ends.
-void WithDialog(const std::function<void(CTarnikDlg&)>& body);
+// The profile starts empty; the body runs on the shown dialog, which then
+// ends. `sources` stands in for the reader's devices.
+void WithDialog(const std::function<void(CTarnikDlg&)>& body, PortSourceFactory sources = {});
 
-// One line as the drain hands it over (any bytes, NUL included).
-void Feed(CTarnikDlg& dialog, const std::string& line);
-// The first line of a run is always dropped: this spends it.
-void SpendFirstLine(CTarnikDlg& dialog);
-
-std::string Text(const CWnd& control);
+// Typing into an edit (WM_SETTEXT); a click on a button.
+void Type(CTarnikDlg& dialog, int id, const char* text);
+void Click(CTarnikDlg& dialog, int id);
+std::string Text(const CTarnikDlg& dialog, int id);
+// The chosen item of the port list, told to the dialog.
+void ChoosePort(CTarnikDlg& dialog, int index);
+void Tick(CTarnikDlg& dialog);

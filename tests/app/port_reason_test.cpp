@@ -21,20 +21,19 @@ public:
 };
 
 TEST(PortReason, ReaderThatCannotRunIsAReasonAndTheListReturnsToNone) {
-  WithDialog([](CTarnikDlg& d) {
-    d.m_Com.SetSourceFactory([](const std::string&, const SLineSettings&) -> std::unique_ptr<CPortSource> {
-      return std::make_unique<CThreadlessSource>();
-    });
-    d.m_ComPort.SetCurSel(1);
-    d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COM_PORT, CBN_SELCHANGE),
-                  reinterpret_cast<LPARAM>(d.m_ComPort.GetSafeHwnd()));
-    EXPECT_EQ(Text(d.m_FixText), "Reader failed");
-    EXPECT_EQ(d.m_ComPort.GetCurSel(), 0);
-    EXPECT_FALSE(::IsWindowEnabled(d.m_UseGpsTarget.GetSafeHwnd()));
-    // The reason stays through the ticks that follow.
-    d.SendMessage(WM_TIMER, 1, 0);
-    EXPECT_EQ(Text(d.m_FixText), "Reader failed");
-  });
+  WithDialog(
+      [](CTarnikDlg& d) {
+        ChoosePort(d, 1);
+        EXPECT_EQ(Text(d, IDC_FIX_TEXT), "Reader failed");
+        EXPECT_EQ(d.SendDlgItemMessage(IDC_COM_PORT, CB_GETCURSEL), 0);
+        EXPECT_FALSE(::IsWindowEnabled(d.GetDlgItem(IDC_USE_GPS_TARGET)->GetSafeHwnd()));
+        // The reason stays through the ticks that follow.
+        Tick(d);
+        EXPECT_EQ(Text(d, IDC_FIX_TEXT), "Reader failed");
+      },
+      [](const std::string&, const SLineSettings&) -> std::unique_ptr<CPortSource> {
+        return std::make_unique<CThreadlessSource>();
+      });
 }
 
 }  // namespace

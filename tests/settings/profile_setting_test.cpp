@@ -1,5 +1,4 @@
-#include "settings/profile_int.h"
-#include "settings/profile_real.h"
+#include "settings/profile_setting.h"
 
 #include "comma_locale.h"
 #include "test_app.h"
@@ -45,7 +44,7 @@ TEST_F(ProfileSettingTest, RealsAreStoredAsGTextWithAFullStop) {
     {
       CProfileReal setting;
       setting.SetEntry(kSection, "Real");
-      setting.m_dValue = c.value;
+      setting.m_value = c.value;
     }
     EXPECT_EQ(Stored("Real"), c.text) << c.value;
     // Afterwards the user's conventions hold, not those in force before.
@@ -67,7 +66,7 @@ TEST_F(ProfileSettingTest, RealTextsReadAsTheirNumericPrefix) {
     CProfileReal setting;
     setting.SetEntry(kSection, "Text");
     setting.Read(0.0);
-    EXPECT_DOUBLE_EQ(setting.m_dValue, c.value) << c.text;
+    EXPECT_DOUBLE_EQ(setting.m_value, c.value) << c.text;
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), m_userDefault);
     setting.m_strEntry.Empty();  // no write-back
   }
@@ -77,13 +76,13 @@ TEST_F(ProfileSettingTest, MissingEntriesGiveTheDefault) {
   CProfileReal real;
   real.SetEntry(kSection, "Never written real");
   real.Read(2.5);
-  EXPECT_DOUBLE_EQ(real.m_dValue, 2.5);
+  EXPECT_DOUBLE_EQ(real.m_value, 2.5);
   real.m_strSection.Empty();
 
   CProfileInt integer;
   integer.SetEntry(kSection, "Never written int");
   integer.Read(-4);
-  EXPECT_EQ(integer.m_nValue, -4);
+  EXPECT_EQ(integer.m_value, -4);
   integer.m_strSection.Empty();
 }
 
@@ -91,23 +90,23 @@ TEST_F(ProfileSettingTest, IntegersReadBackAndKeepTheirSign) {
   {
     CProfileInt setting;
     setting.SetEntry(kSection, "Int");
-    setting.m_nValue = -3;
+    setting.m_value = -3;
   }
   EXPECT_EQ(Stored("Int"), "-3");
   CProfileInt setting;
   setting.SetEntry(kSection, "Int");
   setting.Read(0);
-  EXPECT_EQ(setting.m_nValue, -3);
+  EXPECT_EQ(setting.m_value, -3);
 }
 
 TEST_F(ProfileSettingTest, SettingsWithoutBothNamesWriteNothing) {
   {
     CProfileInt noEntry;
     noEntry.m_strSection = kSection;
-    noEntry.m_nValue = 1;
+    noEntry.m_value = 1;
     CProfileReal noSection;
     noSection.m_strEntry = "Unnamed real";
-    noSection.m_dValue = 1.0;
+    noSection.m_value = 1.0;
     CProfileInt neither;
   }
   EXPECT_EQ(App().GetProfileString("", "Unnamed real", "(missing)"), "(missing)");
@@ -119,8 +118,8 @@ TEST_F(ProfileSettingTest, MembersWriteBackInReverseDeclarationOrder) {
     Owner() {
       first.SetEntry(kSection, "Order");
       second.SetEntry(kSection, "Order");
-      first.m_nValue = 1;
-      second.m_nValue = 2;
+      first.m_value = 1;
+      second.m_value = 2;
     }
     CProfileInt first;
     CProfileInt second;
@@ -153,7 +152,7 @@ TEST_F(ProfileSettingTest, OnlyChangedValuesAreWrittenBack) {
   CProfileInt changed;
   changed.SetEntry(kSection, "Kept int");
   changed.Read(0);
-  changed.m_nValue = 7;
+  changed.m_value = 7;
   EXPECT_EQ(changed.Save(), static_cast<DWORD>(ERROR_SUCCESS));
   EXPECT_EQ(Stored("Kept int"), "7");
   App().WriteProfileString(kSection, "Kept int", "8");
@@ -167,10 +166,10 @@ TEST_F(ProfileSettingTest, AFailedWriteIsReportedAndTriedAgain) {
   App().m_pszProfileName = "/nonexistent-tarnik-folder/Tarnik.INI";
   CProfileInt integer;
   integer.SetEntry(kSection, "Int");
-  integer.m_nValue = 3;
+  integer.m_value = 3;
   CProfileReal real;
   real.SetEntry(kSection, "Real");
-  real.m_dValue = 2.5;
+  real.m_value = 2.5;
   EXPECT_NE(integer.Save(), static_cast<DWORD>(ERROR_SUCCESS));
   EXPECT_NE(real.Save(), static_cast<DWORD>(ERROR_SUCCESS));
   EXPECT_TRUE(integer.IsChanged());

@@ -54,7 +54,7 @@ public:
     }
     if (!m_commands) {
       m_commands = std::make_unique<ScriptCommands>(
-          dialog->GetSafeHwnd(), [this] { Pump(); }, [this] { return m_pDialog->m_Com.Pending(); });
+          dialog->GetSafeHwnd(), [this] { Pump(); }, [this] { return m_pDialog->PendingBytes(); });
     }
     if (m_commands->Closing()) {
       // Escape was delivered and the dialog still runs: end it as Cancel does.
