@@ -40,7 +40,13 @@ void Require(bool holds, const char* what) {
 
 class CDrain {
 public:
-  CDrain(bool useTarget, bool firstLineSpent) : m_bUseTarget(useTarget) {
+  // The ring and the cutter serve every input, emptied as a reopened port
+  // empties them.
+  CDrain(CReceiveRing& ring, CLineCutter& cutter, bool useTarget, bool firstLineSpent)
+      : m_Ring(ring), m_Cutter(cutter), m_bUseTarget(useTarget) {
+    m_Ring.Reset();
+    m_Cutter.Clear();
+    Require(m_Ring.Pending() == 0 && m_Cutter.Unfinished().empty(), "a reset ring or cutter holds bytes");
     if (firstLineSpent) m_Gps.SpendFirstLine();
   }
 
@@ -54,6 +60,8 @@ public:
     const GpsChanges aged = m_Gps.Tick();
     CheckGpsTick(before, m_Gps.State(), aged);
 
+    Require(static_cast<std::size_t>(m_Ring.Pending()) == arrived.size() % kRingSize,
+            "the pending count is off");
     m_strDrained.clear();
     Require(m_Ring.Drain(m_strDrained) == m_strDrained.size(), "the drain miscounts");
     // Overflowing whole rings leaves the newest bytes beyond them.
@@ -75,9 +83,9 @@ private:
     CheckGpsStep(before, m_Gps.State(), changes);
   }
 
+  CReceiveRing& m_Ring;
+  CLineCutter& m_Cutter;
   const bool m_bUseTarget;
-  CReceiveRing m_Ring;
-  CLineCutter m_Cutter;
   CNmeaInterpreter m_Gps;
   std::string m_strDrained;
   std::vector<std::string> m_Lines;
@@ -97,7 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::uint8_t mode = data[0];
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  CDrain drain((mode & 1) != 0, (mode & 2) != 0);
+  static CReceiveRing ring;
+  static CLineCutter cutter;
+  CDrain drain(ring, cutter, (mode & 1) != 0, (mode & 2) != 0);
 
   const std::size_t perTick = kBytesPerTick[(mode >> 2) & 7];
   if (perTick == kFlood) {
