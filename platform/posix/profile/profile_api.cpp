@@ -5,8 +5,6 @@
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "profile/profile_document.h"
 #include "profile/profile_query.h"
