@@ -1,100 +1,129 @@
-// The receiver's bytes through the dialog's own one-second drain and
-// interpreter: the port's ring is fed in batches, each followed by a tick.
+// The receiver's bytes on the way the dialog's one-second drain takes them:
+// stored into the receive ring in the reader's batches, drained at each
+// tick after the fix has aged, cut into lines, and interpreted. The ring
+// hands out what was stored (only the newest bytes after an overflow), the
+// cutter's lines do not depend on where the ticks cut the stream, and the
+// GPS state stays sound after every line and tick.
 //
 // Input: one mode byte, then the bytes the receiver sends.
 //   bit 0     "Use GPS target" ticked
 //   bit 1     the run's first line already spent
 //   bits 2-4  bytes per tick: 1, 3, 17, 82, 480 (4800 baud), 1023, all, or a
 //             flood of the bytes repeated past the ring's size in one tick
-#include "dialog_harness.h"
-#include "dialog_state.h"
-#include "fake_port.h"
+#include "gps_state_check.h"
 
-#include "res/resource.h"
+#include "gps/line_cutter.h"
+#include "gps/nmea_interpreter.h"
+#include "gps/receive_ring.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr std::size_t kRingSize = 16384;
-constexpr std::size_t kMaxLine = 200;
-constexpr std::size_t kMaxNumberText = 11;
+constexpr std::size_t kRingSize = CReceiveRing::kSize;
+// What a serial source stores under one lock.
+constexpr std::size_t kReaderBatch = 1023;
 constexpr std::size_t kAll = 0;
 constexpr std::size_t kFlood = 1;
 constexpr std::size_t kBytesPerTick[] = {1, 3, 17, 82, 480, 1023, kAll, kFlood};
 
-void Tick(CTarnikDlg& dialog) { dialog.SendMessage(WM_TIMER, 1, 0); }
-
-void OpenPortOnce(CTarnikDlg& dialog) {
-  static bool open = false;
-  if (open) return;
-  open = true;
-  dialog.m_ComPort.SetCurSel(1);
-  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COM_PORT, CBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(dialog.m_ComPort.GetSafeHwnd()));
-  Require(dialog.m_Com.IsOpen(), "the port did not open");
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken invariant: %s\n", what);
+  std::abort();
 }
 
-void SetUseGpsTarget(CTarnikDlg& dialog, bool on) {
-  const bool ticked = dialog.m_UseGpsTarget.SendMessage(BM_GETCHECK) == BST_CHECKED;
-  if (ticked != on) dialog.m_UseGpsTarget.SendMessage(BM_CLICK);
-  Require((dialog.m_bUseGpsTarget != FALSE) == on, "the check box and its member disagree");
-}
+class CDrain {
+public:
+  // The ring and the cutter serve every input, emptied as a reopened port
+  // empties them.
+  CDrain(CReceiveRing& ring, CLineCutter& cutter, bool useTarget, bool firstLineSpent)
+      : m_Ring(ring), m_Cutter(cutter), m_bUseTarget(useTarget) {
+    m_Ring.Reset();
+    m_Cutter.Clear();
+    Require(m_Ring.Pending() == 0 && m_Cutter.Unfinished().empty(), "a reset ring or cutter holds bytes");
+    if (firstLineSpent) m_Gps.SpendFirstLine();
+  }
 
-void CheckAfterTick(CTarnikDlg& dialog, bool finiteExpected) {
-  CheckDialog(dialog, finiteExpected);
-  CheckWrittenLocator(dialog, IDC_MY_LOCATOR);
-  CheckWrittenLocator(dialog, IDC_TARGET_LOCATOR);
-  Require(dialog.m_LineCutter.Unfinished().size() <= kMaxLine, "the pending line grows");
-  for (const SideControls* side : {&kMySide, &kTargetSide}) {
-    for (const int id : side->dms) {
-      const std::string text = WindowText(*dialog.GetDlgItem(id));
-      Require(text.size() <= kMaxNumberText && text.find_first_not_of("0123456789") == std::string::npos,
-              "a DMS edit holds no plain number");
+  // The bytes arrive, then the tick drains them.
+  void Tick(std::string_view arrived) {
+    for (std::size_t at = 0; at < arrived.size(); at += kReaderBatch) {
+      const std::string_view batch = arrived.substr(at, kReaderBatch);
+      m_Ring.Store(reinterpret_cast<const std::uint8_t*>(batch.data()), batch.size());
     }
-  }
-}
+    const CGpsState before = m_Gps.State();
+    const GpsChanges aged = m_Gps.Tick();
+    CheckGpsTick(before, m_Gps.State(), aged);
 
-void DrainInput(CTarnikDlg& dialog, const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return;
-  OpenPortOnce(dialog);
-  const std::uint8_t mode = data[0];
-  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-
-  ResetDialog(dialog);
-  SetUseGpsTarget(dialog, (mode & 1) != 0);
-  if ((mode & 2) != 0) dialog.m_Gps.SpendFirstLine();
-  // Only an exponent spells a number beyond the range of a double.
-  const bool finiteExpected = bytes.find_first_of("eE") == std::string_view::npos;
-
-  const std::size_t perTick = kBytesPerTick[(mode >> 2) & 7];
-  if (perTick == kFlood) {
-    if (bytes.empty()) return;
-    std::string flood;
-    while (flood.size() <= kRingSize) flood.append(bytes);
-    tarnik::fake_port::Arrive(flood);
-    Tick(dialog);
-    CheckAfterTick(dialog, finiteExpected);
-    // What arrives after the overflow still reads.
-    tarnik::fake_port::Arrive(bytes);
-    Tick(dialog);
-    CheckAfterTick(dialog, finiteExpected);
-    return;
+    Require(static_cast<std::size_t>(m_Ring.Pending()) == arrived.size() % kRingSize,
+            "the pending count is off");
+    m_strDrained.clear();
+    Require(m_Ring.Drain(m_strDrained) == m_strDrained.size(), "the drain miscounts");
+    // Overflowing whole rings leaves the newest bytes beyond them.
+    Require(std::string_view(m_strDrained) == arrived.substr(arrived.size() - arrived.size() % kRingSize),
+            "the ring lost or made bytes");
+    m_Cutter.Cut(m_strDrained, [this](std::string_view line) { Interpret(line); });
+    Require(m_Cutter.Unfinished().size() <= CLineCutter::kMaxLine, "the pending line grows");
   }
-  const std::size_t step = perTick == kAll ? bytes.size() : perTick;
-  for (std::size_t at = 0; at < bytes.size(); at += step) {
-    const std::string_view batch = bytes.substr(at, step);
-    tarnik::fake_port::Arrive(batch);
-    Tick(dialog);
-    // Only a line end lets the state change.
-    if (batch.find_first_of("\r\n") != std::string_view::npos) CheckAfterTick(dialog, finiteExpected);
+
+  const std::vector<std::string>& Lines() const { return m_Lines; }
+
+private:
+  void Interpret(std::string_view line) {
+    Require(!line.empty() && line.size() <= CLineCutter::kMaxLine, "a line empty or too long");
+    Require(line.find_first_of("\r\n") == std::string_view::npos, "a line holds its end");
+    m_Lines.emplace_back(line);
+    const CGpsState before = m_Gps.State();
+    const GpsChanges changes = m_Gps.InterpretLine(line, m_bUseTarget);
+    CheckGpsStep(before, m_Gps.State(), changes);
   }
-  // A tick with nothing new renews the display from the last fix.
-  Tick(dialog);
-  CheckAfterTick(dialog, finiteExpected);
+
+  CReceiveRing& m_Ring;
+  CLineCutter& m_Cutter;
+  const bool m_bUseTarget;
+  CNmeaInterpreter m_Gps;
+  std::string m_strDrained;
+  std::vector<std::string> m_Lines;
+};
+
+// The lines of the stream when one chunk brings it all.
+std::vector<std::string> LinesOfWhole(std::string_view bytes) {
+  std::vector<std::string> lines;
+  CLineCutter cutter;
+  cutter.Cut(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });
+  return lines;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunDialogFuzzer(argc, argv, DrainInput); }
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t mode = data[0];
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  static CReceiveRing ring;
+  static CLineCutter cutter;
+  CDrain drain(ring, cutter, (mode & 1) != 0, (mode & 2) != 0);
+
+  const std::size_t perTick = kBytesPerTick[(mode >> 2) & 7];
+  if (perTick == kFlood) {
+    if (bytes.empty()) return 0;
+    std::string flood;
+    while (flood.size() <= kRingSize) flood.append(bytes);
+    drain.Tick(flood);
+    // What arrives after the overflow still reads.
+    drain.Tick(bytes);
+    drain.Tick({});
+    return 0;
+  }
+  const std::size_t step = perTick == kAll ? bytes.size() : perTick;
+  for (std::size_t at = 0; at < bytes.size(); at += step) drain.Tick(bytes.substr(at, step));
+  // A tick with nothing new.
+  drain.Tick({});
+  Require(drain.Lines() == LinesOfWhole(bytes), "the ticks changed the lines");
+  return 0;
+}

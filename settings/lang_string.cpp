@@ -29,17 +29,20 @@ std::unique_ptr<WCHAR[]> LoadLangString(UINT id, WORD language) {
   const auto* const data = static_cast<const BYTE*>(::LockResource(loaded));
   const std::size_t size = ::SizeofResource(module, resource);
   if (!data) return nullptr;
+  return LangStringOfBlock(data, size, position);
+}
 
+std::unique_ptr<WCHAR[]> LangStringOfBlock(const BYTE* block, std::size_t size, UINT position) {
   std::size_t offset = 0;
   for (UINT entry = 0; entry < kStringsPerBlock; ++entry) {
     if (size - offset < sizeof(WORD)) return nullptr;
-    const WORD count = ReadWord(data + offset);
+    const WORD count = ReadWord(block + offset);
     offset += sizeof(WORD);
     const std::size_t bytes = std::size_t{count} * sizeof(WCHAR);
     if (size - offset < bytes) return nullptr;
     if (count > 0 && entry == position) {
       auto text = std::make_unique<WCHAR[]>(std::size_t{count} + 1);
-      std::memcpy(text.get(), data + offset, bytes);
+      std::memcpy(text.get(), block + offset, bytes);
       text[count] = 0;
       return text;
     }

@@ -80,6 +80,22 @@ TEST(ReceiveRing, FullLapReadsAsEmptyThenResumes) {
   }
 }
 
+// One batch of more than a lap: as if its bytes came one by one, so only
+// the bytes beyond the last full lap remain to be read.
+TEST(ReceiveRing, BatchLongerThanALapKeepsItsNewestBytes) {
+  for (const std::size_t nAlreadyRead : {std::size_t{0}, std::size_t{kSize - 3}}) {
+    SCOPED_TRACE(nAlreadyRead);
+    auto ring = MakeRing();
+    const auto before = Pattern(nAlreadyRead, 3);
+    ring->Store(before.data(), before.size());
+    ASSERT_EQ(Drain(*ring).size(), nAlreadyRead);
+
+    const auto batch = Pattern(2 * kSize + 5, 11);
+    ring->Store(batch.data(), batch.size());
+    EXPECT_EQ(Drain(*ring), AsValues({batch.end() - 5, batch.end()}));
+  }
+}
+
 TEST(ReceiveRing, ResetDropsUnreadBytes) {
   auto ring = MakeRing();
   const auto bytes = Pattern(500, 0);

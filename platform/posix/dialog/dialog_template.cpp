@@ -2,6 +2,8 @@
 
 #include "win32_user.h"
 
+#include <utility>
+
 namespace tarnik::posix_user {
 
 namespace {
@@ -159,9 +161,12 @@ bool ParseDialogTemplate(const void* data, std::size_t size, DialogTemplateData*
     }
     if (!in.String(&t.faceName)) return false;
   }
-  t.items.resize(count);
-  for (DialogItemTemplate& item : t.items)
+  // One item at a time: a large count on a short template costs nothing.
+  for (WORD i = 0; i < count; ++i) {
+    DialogItemTemplate item;
     if (!ParseItem(in, t.extended, &item)) return false;
+    t.items.push_back(std::move(item));
+  }
   *result = std::move(t);
   return true;
 }
