@@ -41,30 +41,41 @@ done
 rm -rf "$build/seeds"
 python3 fuzz/make_seeds.py "$build/seeds" "$build/res/Tarnik.res" tests/data/nmea
 
-status=0
-summary=()
-for target in "${targets[@]}"; do
-  corpus=$build/corpus/$target
-  findings=$build/findings/$target
-  log=$build/logs/$target.log
+# Each target runs in a process of its own, as many at once as there are
+# cores for them; each writes its summary line to a file of its own.
+run_target() {
+  local target=$1
+  local corpus=$build/corpus/$target findings=$build/findings/$target log=$build/logs/$target.log
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
   cp -n "$build/seeds/$target"/* "$corpus"/ 2>/dev/null || true
-  options=(-max_total_time="$seconds" -max_len="${max_len[$target]}" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1
-           -artifact_prefix="$findings/")
+  local options=(-max_total_time="$seconds" -max_len="${max_len[$target]}" -timeout=25 -rss_limit_mb=2048
+                 -print_final_stats=1 -artifact_prefix="$findings/")
   [ "${dictionary[$target]}" = - ] || options+=(-dict="${dictionary[$target]}")
   [ "$jobs" -le 1 ] || options+=(-fork="$jobs")
-  echo "fuzz: $target for ${seconds}s"
-  if "$build/fuzz/$target" "${options[@]}" "$corpus" >"$log" 2>&1; then
-    result=ok
-  else
-    result="FINDING (see $log and $findings)"
-    status=1
-  fi
+  local result=ok
+  "$build/fuzz/$target" "${options[@]}" "$corpus" >"$log" 2>&1 || result="FINDING (see $log and $findings)"
   # The executions: the final statistics, or in fork mode the last status line.
+  local runs
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{s += $2} END {print s + 0}' || true)
   [ "$runs" -gt 0 ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
-  summary+=("$(printf '%-24s %12s executions  %s' "$target" "${runs:-0}" "$result")")
-done
+  printf '%-24s %12s executions %12s a minute  %s\n' "$target" "${runs:-0}" \
+    "$(( ${runs:-0} * 60 / seconds ))" "$result" >"$build/logs/$target.summary"
+}
 
-printf '%s\n' "${summary[@]}"
+at_once=$(( $(nproc) / jobs ))
+[ "$at_once" -ge 1 ] || at_once=1
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
+  echo "fuzz: $target for ${seconds}s"
+  rm -f "$build/logs/$target.summary"
+  run_target "$target" &
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+  summary=$build/logs/$target.summary
+  if [ -f "$summary" ]; then cat "$summary"; else echo "$target: no result"; status=1; fi
+  grep -q ' ok$' "$summary" 2>/dev/null || status=1
+done
 exit $status
