@@ -15,7 +15,7 @@ constexpr SLineSettings kReceiverLine{4800, 8, 0, 0, 0, 0, 0};
 }  // namespace
 
 bool CTarnikDlg::OpenPort(int port) {
-  m_Model.Lines().OpenPort();
+  m_Model.OpenPort();
   m_Com.Open(PortName(port), kReceiverLine);
   // The reader runs, device or not (it keeps trying): the port is chosen.
   return m_Com.IsOpen();

@@ -43,6 +43,12 @@ public:
   // One line as the cutter hands it over (any bytes, NUL included); a
   // waypoint becomes the target at once, a fix waits for ShowNewFix.
   void InterpretLine(std::string_view line, bool useTarget);
+  // A port opened: its fix lines start afresh, and a line the last port
+  // left unfinished is not joined to the new port's first.
+  void OpenPort() {
+    m_Lines.OpenPort();
+    m_Cutter.Clear();
+  }
   // The first line of a run is dropped as possibly cut: this spends it.
   void SpendFirstLine() { m_Gps.SpendFirstLine(); }
   // A new fix in My QTH and the fix lines.

@@ -1,14 +1,10 @@
 #include "platform/cstring.h"
 
-#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 CString::CString(const char* text) : m_text(text ? text : "") {}
-
-CString::CString(const char* text, int length)
-    : m_text(text && length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string()) {}
 
 CString::CString(std::string text) : m_text(std::move(text)) {}
 
@@ -38,11 +34,6 @@ void CString::Format(const char* format, ...) {
     m_text = std::move(text);
   }
   va_end(args);
-}
-
-CString& CString::MakeUpper() {
-  for (char& ch : m_text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return *this;
 }
 
 char* CString::GetBuffer(int minLength) {

@@ -9,7 +9,6 @@ class CString {
 public:
   CString() = default;
   CString(const char* text);  // null gives an empty string
-  CString(const char* text, int length);
   explicit CString(std::string text);
 
   operator LPCSTR() const { return m_text.c_str(); }
@@ -25,8 +24,6 @@ public:
 
   // printf-style, under the C locale in force.
   void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-  CString& MakeUpper();
 
   // A writable buffer of at least minLength characters; ReleaseBuffer ends
   // the string at newLength, or at its first zero when newLength is -1.

@@ -17,8 +17,3 @@ public:
 
 // Binds the control to the member, which GetDlgItem then returns.
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
-// A radio group from the WS_GROUP button id up to the next WS_GROUP control:
-// the index of the checked button, -1 when none; writing -1 clears them all.
-void DDX_Radio(CDataExchange* dx, int id, int& value);
-void DDX_CBIndex(CDataExchange* dx, int id, int& index);
-void DDX_Check(CDataExchange* dx, int id, int& value);

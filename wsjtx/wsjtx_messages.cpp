@@ -97,6 +97,4 @@ std::vector<std::uint8_t> EncodeLocation(std::string_view id, std::string_view l
   return out;
 }
 
-std::vector<std::uint8_t> EncodeClose(std::string_view id) { return Header(EMessageType::Close, id); }
-
 }  // namespace tarnik::wsjtx

@@ -32,7 +32,5 @@ struct SHeard {
 std::optional<SHeard> ReadDatagram(std::string_view datagram);
 
 std::vector<std::uint8_t> EncodeLocation(std::string_view id, std::string_view locator);
-// Ends the instance cleanly (tests use it to stop the WSJT-X they started).
-std::vector<std::uint8_t> EncodeClose(std::string_view id);
 
 }  // namespace tarnik::wsjtx

@@ -69,6 +69,16 @@ TEST(ReceiverModel, AFixMovesMyQthAtTheTickAndFillsTheFixLines) {
             (std::vector<SLineWrite>{Fix("h=12m   (7 sats)"), Utc("UTC: 10:15:30")}));
 }
 
+TEST(ReceiverModel, APortOpenedDropsTheLastPortsUnfinishedLine) {
+  Model m;
+  const std::string cut = kGga.substr(0, 20);
+  m.model.Tick(Receiving(cut), cut, false);
+  m.model.OpenPort();
+  const std::string gll = kGll + "\r\n";
+  m.model.Tick(Receiving(gll), gll, false);
+  EXPECT_EQ(m.model.Entry().Side(ESide::My).Locator(), "KO80OM");
+}
+
 TEST(ReceiverModel, FixLineWhileFreshThenSatellitesHeard) {
   Model m;
   m.model.InterpretLine(kGsv, false);

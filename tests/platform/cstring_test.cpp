@@ -7,10 +7,8 @@
 #include <clocale>
 #include <cstring>
 
-TEST(CStringTest, UpperCasesJoinsComparesAndKeepsEveryByte) {
-  CString text("ko50fk");
-  EXPECT_EQ(text.MakeUpper(), "KO50FK");
-  text = CString("$GP") + "GGA,";
+TEST(CStringTest, JoinsComparesAndKeepsEveryByte) {
+  CString text = CString("$GP") + "GGA,";
   text += "\xB0";
   EXPECT_EQ(text.GetLength(), 8);
   EXPECT_EQ(static_cast<unsigned char>(text.str()[7]), 0xB0);

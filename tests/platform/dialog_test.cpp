@@ -18,12 +18,11 @@ TEST(DialogTest, ModalRunShowsTheDialogAndOkTakesTheValues) {
     ::SendMessageA(Item(probe, kProbeSecondRadio), BM_CLICK, 0, 0);
     ::SendMessageA(Item(probe, kProbeCheck), BM_CLICK, 0, 0);
     EXPECT_EQ(probe.m_nRadioClicks, 1);
-    EXPECT_EQ(probe.m_nRadio, -1);  // members change only through UpdateData
+    EXPECT_EQ(probe.m_nSaves, 0);  // the controls are read only through UpdateData
     ::SendMessageA(Item(probe, IDOK), BM_CLICK, 0, 0);
   });
   EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(dialog.m_nRadio, 1);
-  EXPECT_EQ(dialog.m_bCheck, 1);
+  EXPECT_EQ(dialog.m_nSaves, 1);
   EXPECT_EQ(dialog.m_hWnd, nullptr);
   EXPECT_EQ(dialog.m_Edit.m_hWnd, nullptr);
 }

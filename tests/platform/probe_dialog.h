@@ -53,9 +53,7 @@ public:
   void DoDataExchange(CDataExchange* dx) override {
     DDX_Control(dx, kProbeEdit, m_Edit);
     DDX_Control(dx, kProbeCombo, m_Combo);
-    DDX_Radio(dx, kProbeFirstRadio, m_nRadio);
-    DDX_Check(dx, kProbeCheck, m_bCheck);
-    DDX_CBIndex(dx, kProbeCombo, m_nComboIndex);
+    if (dx->m_bSaveAndValidate) ++m_nSaves;
   }
 
   void OnChangeEdit() { ++m_nEditChanges; }
@@ -79,9 +77,7 @@ public:
 
   CountingEdit m_Edit;
   CComboBox m_Combo;
-  int m_nRadio = -1;
-  int m_bCheck = 0;
-  int m_nComboIndex = 0;
+  int m_nSaves = 0;  // data exchanges from the controls
 
   bool m_bFailInit = false;
   int m_nInitCalls = 0;

@@ -16,8 +16,6 @@ TEST(WsjtxMessages, LocationIsWrittenAsWsjtxReadsIt) {
   const std::vector<std::uint8_t> bytes = EncodeLocation("WSJT-X", "KO85us");
   const std::string expected = Header(11, "WSJT-X", kSchema).Text("KO85us").Bytes();
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
-  const std::vector<std::uint8_t> close = EncodeClose("R");
-  EXPECT_EQ(std::string(close.begin(), close.end()), Header(6, "R", kSchema).Bytes());
 }
 
 TEST(WsjtxMessages, HeartbeatAndStatusOfBothSchemasAreRead) {

@@ -57,12 +57,6 @@ CJsonLine& CJsonLine::Number(std::string_view key, double value, int decimals) {
   return *this;
 }
 
-CJsonLine& CJsonLine::Integer(std::string_view key, long long value) {
-  Key(key);
-  m_strMembers += std::to_string(value);
-  return *this;
-}
-
 CJsonLine& CJsonLine::Object(std::string_view key, const CJsonLine& inner) {
   Key(key);
   m_strMembers += inner.Str();

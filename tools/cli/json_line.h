@@ -11,7 +11,6 @@ public:
   CJsonLine& Text(std::string_view key, std::string_view value);
   // Fixed-point with `decimals` digits; null when the value is not a number.
   CJsonLine& Number(std::string_view key, double value, int decimals);
-  CJsonLine& Integer(std::string_view key, long long value);
   CJsonLine& Object(std::string_view key, const CJsonLine& inner);
   std::string Str() const { return "{" + m_strMembers + "}"; }
 
