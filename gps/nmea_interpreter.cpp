@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -199,12 +200,8 @@ void CNmeaInterpreter::TakeFix(const tarnik::nmea::SentenceFields& fields, const
   if (time && time->size() > 5) {
     // hhmmss[.sss]: the fraction of a second is dropped.
     const std::string_view t = *time;
-    m_State.m_strUtc = "UTC: ";
-    m_State.m_strUtc.append(t.substr(0, 2))
-        .append(":")
-        .append(t.substr(2, 2))
-        .append(":")
-        .append(t.substr(4, 2));
+    const char utc[] = {'U', 'T', 'C', ':', ' ', t[0], t[1], ':', t[2], t[3], ':', t[4], t[5]};
+    m_State.m_strUtc.assign(utc, sizeof utc);
   }
   changes.bFix = true;
 }
@@ -276,12 +273,16 @@ void CNmeaInterpreter::PublishHeard() {
       group = next;
       continue;
     }
-    m_TalkerHeard.clear();
-    for (; group != m_Complete.end() && group->first >> 8 == talker; ++group)
-      m_TalkerHeard.insert(m_TalkerHeard.end(), group->second.begin(), group->second.end());
-    std::sort(m_TalkerHeard.begin(), m_TalkerHeard.end());
-    heard +=
-        static_cast<int>(std::unique(m_TalkerHeard.begin(), m_TalkerHeard.end()) - m_TalkerHeard.begin());
+    // Each signal's satellites are sorted and distinct, so their union is
+    // merged rather than sorted.
+    m_TalkerHeard.assign(group->second.begin(), group->second.end());
+    for (++group; group != m_Complete.end() && group->first >> 8 == talker; ++group) {
+      m_Merged.clear();
+      std::set_union(m_TalkerHeard.begin(), m_TalkerHeard.end(), group->second.begin(), group->second.end(),
+                     std::back_inserter(m_Merged));
+      m_TalkerHeard.swap(m_Merged);
+    }
+    heard += static_cast<int>(m_TalkerHeard.size());
   }
   m_State.m_nSatsHeard = heard;
 }
