@@ -9,20 +9,34 @@ import json
 import os
 import pathlib
 import resource
+import statistics
 import subprocess
 import sys
 import tempfile
 
 LOCATORS = 18 * 18 * 10 * 10 * 24 * 24
 GPSDECODE_PASSES = 20  # over the logs, so that gpsdecode runs about a second
+GPSDECODE_RUNS = 3  # the median stands, as for the benchmarks' repetitions
 
 
 def load(results, executable):
+    """The executable's results by name; with --benchmark_repetitions, the
+    median of the repetitions stands for the benchmark."""
     path = results / f"{executable}.json"
     if not path.exists():
         return {}
     data = json.loads(path.read_text())
-    return {b["name"]: b for b in data.get("benchmarks", []) if "error_occurred" not in b}
+    plain, medians = {}, {}
+    for b in data.get("benchmarks", []):
+        if "error_occurred" in b:
+            continue
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") == "median":
+                medians[b["run_name"]] = b
+        else:
+            plain[b["run_name"] if "run_name" in b else b["name"]] = b
+    plain.update(medians)
+    return plain
 
 
 def find(benchmarks, name):
@@ -42,14 +56,17 @@ def gpsdecode_lines_per_second(log_dir):
         text = log.read_bytes()
         data += text if text.endswith(b"\n") else text + b"\n"
     lines = data.count(b"\n") * GPSDECODE_PASSES
+    rates = []
     with tempfile.TemporaryFile() as stream:
         stream.write(data * GPSDECODE_PASSES)
-        stream.seek(0)
-        before = resource.getrusage(resource.RUSAGE_CHILDREN)
-        subprocess.run(["gpsdecode"], stdin=stream, stdout=subprocess.DEVNULL, check=True)
-        after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    return lines / cpu
+        for _ in range(GPSDECODE_RUNS):
+            stream.seek(0)
+            before = resource.getrusage(resource.RUSAGE_CHILDREN)
+            subprocess.run(["gpsdecode"], stdin=stream, stdout=subprocess.DEVNULL, check=True)
+            after = resource.getrusage(resource.RUSAGE_CHILDREN)
+            cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+            rates.append(lines / cpu)
+    return statistics.median(rates)
 
 
 def main():
@@ -95,6 +112,13 @@ def main():
         rate = ours["lines/s"]
         add("drain + interpreter + dialog, every log line", f"{rate / 1e3:,.0f} k lines/s",
             f"{gpsdecode / 1e3:,.0f} k lines/s (gpsdecode)", rate / gpsdecode, 10)
+
+    # The same ticks without the dialog: what is left is the dialog's share.
+    ours = find(drain, "BM_DrainAndInterpretWithoutDialog")
+    if ours:
+        rate = ours["lines/s"]
+        add("drain + interpreter, no dialog", f"{rate / 1e3:,.0f} k lines/s",
+            f"{gpsdecode / 1e3:,.0f} k lines/s (gpsdecode)", rate / gpsdecode, "-")
 
     ours = find(reader, "BM_ReaderCpuWhileStreaming")
     if ours:

@@ -31,9 +31,14 @@ public:
 
 private:
   void Keep(std::string_view piece);
+  // Where the line at m_nAt ends in the chunk, or npos.
+  std::size_t FindLineEnd();
 
   std::string_view m_Chunk;
   std::size_t m_nAt = 0;
+  // The chunk's first LF at or after m_nAt once searched (npos: none left).
+  std::size_t m_nLf = 0;
+  bool m_bLfKnown = false;
   std::string m_strUnfinished;
   // m_strUnfinished was handed out as a line and is cleared at the next call.
   bool m_bHandedOut = false;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -35,15 +37,32 @@ bool HasTalker(std::string_view text) {
   return text.size() >= 3 && text[0] == '$' && IsUpper(text[1]) && IsUpper(text[2]) && text[1] != 'P';
 }
 
+// The bytes XORed together, eight at a time: XOR does not care how the
+// bytes are grouped, so the eight lanes are folded into one at the end.
+unsigned XorOfBytes(std::string_view bytes) {
+  std::uint64_t lanes = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, 8);
+    lanes ^= word;
+  }
+  lanes ^= lanes >> 32;
+  lanes ^= lanes >> 16;
+  lanes ^= lanes >> 8;
+  unsigned sum = static_cast<unsigned>(lanes & 0xFF);
+  for (; i < bytes.size(); ++i) sum ^= static_cast<unsigned char>(bytes[i]);
+  return sum;
+}
+
 // A line without an asterisk carries no checksum and is read as it is.
 bool ChecksumHolds(std::string_view text) {
   const std::size_t star = text.rfind('*');
   if (star == std::string_view::npos) return true;
   const std::string_view digits = text.substr(star + 1);
   if (digits.size() != 2 || HexValue(digits[0]) < 0 || HexValue(digits[1]) < 0) return false;
-  unsigned sum = 0;
-  for (const char c : text.substr(1, star - 1)) sum ^= static_cast<unsigned char>(c);
-  return sum == static_cast<unsigned>(HexValue(digits[0]) * 16 + HexValue(digits[1]));
+  return XorOfBytes(text.substr(1, star - 1)) ==
+         static_cast<unsigned>(HexValue(digits[0]) * 16 + HexValue(digits[1]));
 }
 
 // The three letters of an address as one number, 0 for any other length.
@@ -59,6 +78,17 @@ constexpr std::uint32_t kRmc = AddressCode("RMC");
 constexpr std::uint32_t kGns = AddressCode("GNS");
 constexpr std::uint32_t kRmb = AddressCode("RMB");
 constexpr std::uint32_t kGsv = AddressCode("GSV");
+
+// Whether the line can be one of the sentences read at all: its address,
+// the three letters behind the talker, is one of them and a comma ends it.
+// Any other line would come to nothing through the checksum and the fields,
+// so they are spared.
+bool HasOwnAddress(std::string_view text) {
+  if (text.size() < 7 || text[6] != ',') return false;
+  const std::uint32_t address = AddressCode(text.substr(3, 3));
+  return address == kGga || address == kGll || address == kRmc || address == kGns || address == kRmb ||
+         address == kGsv;
+}
 
 char FirstChar(Field field) { return field && !field->empty() ? (*field)[0] : '\0'; }
 
@@ -115,6 +145,7 @@ GpsChanges CNmeaInterpreter::InterpretLine(std::string_view line, bool useTarget
   }
   if (!HasTalker(text)) return changes;
   ++m_State.m_nLines;
+  if (!HasOwnAddress(text)) return changes;
   // A damaged sentence must not move the position.
   if (!ChecksumHolds(text)) return changes;
   const tarnik::nmea::SentenceFields fields(text);
@@ -169,12 +200,8 @@ void CNmeaInterpreter::TakeFix(const tarnik::nmea::SentenceFields& fields, const
   if (time && time->size() > 5) {
     // hhmmss[.sss]: the fraction of a second is dropped.
     const std::string_view t = *time;
-    m_State.m_strUtc = "UTC: ";
-    m_State.m_strUtc.append(t.substr(0, 2))
-        .append(":")
-        .append(t.substr(2, 2))
-        .append(":")
-        .append(t.substr(4, 2));
+    const char utc[] = {'U', 'T', 'C', ':', ' ', t[0], t[1], ':', t[2], t[3], ':', t[4], t[5]};
+    m_State.m_strUtc.assign(utc, sizeof utc);
   }
   changes.bFix = true;
 }
@@ -246,12 +273,16 @@ void CNmeaInterpreter::PublishHeard() {
       group = next;
       continue;
     }
-    m_TalkerHeard.clear();
-    for (; group != m_Complete.end() && group->first >> 8 == talker; ++group)
-      m_TalkerHeard.insert(m_TalkerHeard.end(), group->second.begin(), group->second.end());
-    std::sort(m_TalkerHeard.begin(), m_TalkerHeard.end());
-    heard +=
-        static_cast<int>(std::unique(m_TalkerHeard.begin(), m_TalkerHeard.end()) - m_TalkerHeard.begin());
+    // Each signal's satellites are sorted and distinct, so their union is
+    // merged rather than sorted.
+    m_TalkerHeard.assign(group->second.begin(), group->second.end());
+    for (++group; group != m_Complete.end() && group->first >> 8 == talker; ++group) {
+      m_Merged.clear();
+      std::set_union(m_TalkerHeard.begin(), m_TalkerHeard.end(), group->second.begin(), group->second.end(),
+                     std::back_inserter(m_Merged));
+      m_TalkerHeard.swap(m_Merged);
+    }
+    heard += static_cast<int>(m_TalkerHeard.size());
   }
   m_State.m_nSatsHeard = heard;
 }

@@ -74,5 +74,7 @@ private:
   CGpsState m_State;
   std::map<SignalKey, CSequence> m_Running;
   std::map<SignalKey, std::vector<int>> m_Complete;
-  std::vector<int> m_TalkerHeard;  // PublishHeard's scratch, kept to spare allocations
+  // PublishHeard's scratch, kept to spare allocations.
+  std::vector<int> m_TalkerHeard;
+  std::vector<int> m_Merged;
 };

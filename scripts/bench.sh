@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the native benchmarks and the peers' harnesses with optimisation,
 # runs them all and gpsdecode on the same work, and prints one table.
-# Arguments go to every benchmark executable (--benchmark_filter=... etc.).
+# Arguments go to every benchmark executable (--benchmark_filter=... etc.);
+# with --benchmark_repetitions=N the table takes each benchmark's median,
+# the way to a figure on a machine that is busy with other work.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ./scripts/install-deps.sh bench

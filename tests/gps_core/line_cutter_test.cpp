@@ -27,6 +27,7 @@ TEST(LineCutter, CutsChunksIntoLines) {
   const SCutCase cases[] = {
       {"CR LF", {"$A,1\r\n$B,2\r\n"}, {"$A,1", "$B,2"}, ""},
       {"LF alone, CR alone, empty lines skipped", {"a\n\n\rb\r\r\nc"}, {"a", "b"}, "c"},
+      {"several CR lines before the first LF", {"a\rb\rc\nd\re\n"}, {"a", "b", "c", "d", "e"}, ""},
       {"a line across chunks", {"$GP", "GGA,1", "*00\r\n$GPR"}, {"$GPGGA,1*00"}, "$GPR"},
       {"CR ends one chunk, LF begins the next", {"a\r", "\nb\n"}, {"a", "b"}, ""},
       {"empty chunks", {"", "a", "", "\n", ""}, {"a"}, ""},
