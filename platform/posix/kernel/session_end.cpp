@@ -54,13 +54,15 @@ void PosixEndSessionOnSignals() {
   // watch.
   const sigset_t signals = EndSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::thread([signals] {
+  // The thread holds the queue itself: a signal that comes while the
+  // process exits finds it alive, though the static pointer is destroyed.
+  std::thread([signals, queue = g_windowQueue] {
     int signal = 0;
     while (sigwait(&signals, &signal) != 0) {
     }
     g_endSignal = signal;
     // Any posted message wakes the loop, whichever wait it is in.
-    g_windowQueue->Post(MSG{nullptr, WM_NULL, 0, 0, 0, {0, 0}});
+    queue->Post(MSG{nullptr, WM_NULL, 0, 0, 0, {0, 0}});
     // A window thread that runs no loop any more must not keep the
     // process from ending.
     std::this_thread::sleep_for(kLoopGrace);
