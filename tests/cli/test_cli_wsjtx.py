@@ -112,11 +112,14 @@ class WsjtxTest(unittest.TestCase):
         self.relay.wait_for("status", rig, ELSEWHERE_GRID)
         self.lines_until(run, lambda line: line == "wsjtx: %s took %s" % (rig, ELSEWHERE_GRID))
 
-        # Started anew, WSJT-X has its settings' grid until it is sent ours.
+        # Started anew (its datagrams from another port), WSJT-X has its
+        # settings' grid until it is sent ours, which may come before its
+        # first Status.
+        before = self.relay.rigs[rig]
         wsjtx.stop(self.relay)
         wsjtx.start()
-        seen = self.relay.wait_for("status", rig, ELSEWHERE_GRID)
-        self.assertIn(("status", rig, "JO01"), seen)
+        self.relay.wait_for("status", rig, ELSEWHERE_GRID)
+        self.assertNotEqual(self.relay.rigs[rig], before)
         self.assert_stops(run)
 
     def test_four_characters_in_json(self):

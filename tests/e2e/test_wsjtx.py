@@ -76,10 +76,14 @@ class WsjtxDialogTest(GpsTest):
         s.run(f"type {IDC_MY_LOCATOR} KO50GK")
         self.tick_until(s, "status", rig, "KO50GK")
 
+        # A new process (its datagrams from another port) starts with its own
+        # grid; the dialog may answer its first datagram before its first
+        # Status, so that Status may already carry KO50GK.
+        before = self.relay.rigs[rig]
         wsjtx.stop(self.relay)
         wsjtx.start()
-        seen = self.tick_until(s, "status", rig, "KO50GK")
-        self.assertIn(("status", rig, "JO01"), seen)
+        self.tick_until(s, "status", rig, "KO50GK")
+        self.assertNotEqual(self.relay.rigs[rig], before)
         rc, _ = s.close()
         self.assertEqual(rc, 0)
         self.assertEqual(self.target.profile_value("WSJT-X", "Send"), "1")

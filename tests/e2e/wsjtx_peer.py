@@ -126,8 +126,6 @@ class Relay:
             except OSError:
                 return
             heard = decode(data)
-            if heard and heard[0] == STATUS:
-                self.events.put(("status", heard[1], heard[2]))
             with self.lock:
                 if heard:
                     self.rigs[heard[1]] = source
@@ -139,6 +137,10 @@ class Relay:
                     threading.Thread(target=self._to_wsjtx, args=(peer, source), daemon=True).start()
             if self.target:
                 peer.sendto(data, self.target)
+            # Recorded once passed on: a test that has seen the event knows
+            # the datagram waits at the target.
+            if heard and heard[0] == STATUS:
+                self.events.put(("status", heard[1], heard[2]))
 
     def _to_wsjtx(self, peer, wsjtx):
         while True:
@@ -147,9 +149,9 @@ class Relay:
             except OSError:
                 return
             heard = decode(data)
+            self.inbound.sendto(data, wsjtx)
             self.events.put(("location", heard[1], heard[2]) if heard and heard[0] == LOCATION
                             else ("other", data))
-            self.inbound.sendto(data, wsjtx)
 
     def inject(self, rig, data):
         """`data` to the target as if it came from WSJT-X `rig`."""
