@@ -3,6 +3,7 @@
 #include "gps/gpsd_source.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -20,6 +21,21 @@ constexpr int kSettleMs = 100;
 // What a non-blocking connect has come to after waiting up to nWaitMs.
 enum class EConnectState { Connected, Refused, Pending };
 
+// A connect to a port of this machine on which nothing listens can meet
+// itself when the port it is given from the ephemeral range is the one it
+// asks for (TCP's simultaneous open): connected, but to nobody, and gpsd
+// started on that port later would never be reached.
+bool ConnectedToItself(int hSocket) {
+  sockaddr_storage local{};
+  sockaddr_storage peer{};
+  socklen_t nLocal = sizeof local;
+  socklen_t nPeer = sizeof peer;
+  if (getsockname(hSocket, reinterpret_cast<sockaddr*>(&local), &nLocal) != 0 ||
+      getpeername(hSocket, reinterpret_cast<sockaddr*>(&peer), &nPeer) != 0)
+    return false;
+  return nLocal == nPeer && std::memcmp(&local, &peer, nLocal) == 0;
+}
+
 EConnectState WaitForConnect(int hSocket, int nWaitMs) {
   pollfd fd = {hSocket, POLLOUT, 0};
   if (poll(&fd, 1, nWaitMs) != 1) return EConnectState::Pending;
@@ -27,7 +43,7 @@ EConnectState WaitForConnect(int hSocket, int nWaitMs) {
   socklen_t nLength = sizeof nSoError;
   if (getsockopt(hSocket, SOL_SOCKET, SO_ERROR, &nSoError, &nLength) != 0 || nSoError != 0)
     return EConnectState::Refused;
-  return EConnectState::Connected;
+  return ConnectedToItself(hSocket) ? EConnectState::Refused : EConnectState::Connected;
 }
 
 // Connects to the first address of the host that takes the connection,
