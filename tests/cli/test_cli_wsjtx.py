@@ -115,10 +115,14 @@ class WsjtxTest(unittest.TestCase):
         # Started anew (its datagrams from another port), WSJT-X has its
         # settings' grid until it is sent ours, which may come before its
         # first Status.
+        # Statuses the old one sent before it ended may still be queued.
         before = self.relay.rigs[rig]
         wsjtx.stop(self.relay)
         wsjtx.start()
-        self.relay.wait_for("status", rig, ELSEWHERE_GRID)
+        for _ in range(100):
+            self.relay.wait_for("status", rig, ELSEWHERE_GRID)
+            if self.relay.rigs[rig] != before:
+                break
         self.assertNotEqual(self.relay.rigs[rig], before)
         self.assert_stops(run)
 

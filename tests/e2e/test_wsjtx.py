@@ -78,11 +78,15 @@ class WsjtxDialogTest(GpsTest):
 
         # A new process (its datagrams from another port) starts with its own
         # grid; the dialog may answer its first datagram before its first
-        # Status, so that Status may already carry KO50GK.
+        # Status, so that Status may already carry KO50GK. Statuses the old
+        # one sent before it ended may still be queued: they are passed over.
         before = self.relay.rigs[rig]
         wsjtx.stop(self.relay)
         wsjtx.start()
-        self.tick_until(s, "status", rig, "KO50GK")
+        for _ in range(TICKS):
+            self.tick_until(s, "status", rig, "KO50GK")
+            if self.relay.rigs[rig] != before:
+                break
         self.assertNotEqual(self.relay.rigs[rig], before)
         rc, _ = s.close()
         self.assertEqual(rc, 0)
