@@ -4,11 +4,10 @@
 #include "view_dialog_window.h"
 #include "view_font.h"
 #include "view_input.h"
+#include "view_popup.h"
 #include "view_sync.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Group.H>
-#include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Menu_Item.H>
 
 #include <string>
@@ -99,18 +98,7 @@ void PopupEditMenu(HWND edit, int x, int y) {
     if (!enabled[i]) items[i].flags |= FL_MENU_INACTIVE;
     if (i == kUndo || i == kDelete) items[i].flags |= FL_MENU_DIVIDER;
   }
-  const FltkViewFont font = DialogFont();
-  Fl_Group* const current = Fl_Group::current();
-  Fl_Group::current(nullptr);
-  Fl_Menu_Button style(0, 0, 1, 1);
-  Fl_Group::current(current);
-  style.textfont(font.flFont);
-  style.textsize(font.pixelSize);
-  const Fl_Menu_Item* picked;
-  {
-    CLayerPump pump;
-    picked = items[0].popup(x, y, nullptr, nullptr, &style);
-  }
+  const Fl_Menu_Item* const picked = PopupInDialogFont(items, x, y);
   if (picked && IsWindow(edit)) Run(static_cast<EditCommand>(picked - items), info, *window);
 }
 

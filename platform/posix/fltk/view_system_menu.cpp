@@ -3,10 +3,8 @@
 #include "posix_frontend.h"
 #include "view_font.h"
 #include "view_input.h"
-#include "view_sync.h"
+#include "view_popup.h"
 
-#include <FL/Fl_Group.H>
-#include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Menu_Item.H>
 
 #include <string>
@@ -106,17 +104,7 @@ void PopupSystemMenu(HWND dialog, int x, int y) {
     items.push_back(item);
   }
   items.push_back(Fl_Menu_Item{});
-  Fl_Group* const current = Fl_Group::current();
-  Fl_Group::current(nullptr);
-  Fl_Menu_Button style(0, 0, 1, 1);
-  Fl_Group::current(current);
-  style.textfont(font.flFont);
-  style.textsize(font.pixelSize);
-  const Fl_Menu_Item* picked;
-  {
-    CLayerPump pump;
-    picked = items.front().popup(x, y, nullptr, nullptr, &style);
-  }
+  const Fl_Menu_Item* const picked = PopupInDialogFont(items.data(), x, y);
   if (picked)
     QueuePost(dialog, WM_SYSCOMMAND, entries[static_cast<std::size_t>(picked - items.data())].id, 0);
 }
