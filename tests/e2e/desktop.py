@@ -6,27 +6,30 @@ import subprocess
 import time
 
 
+def start_xvfb():
+    """Xvfb on a free display number: the server and the display's name."""
+    # Xvfb picks a free number itself; when it still fails to start (two
+    # servers taking the same number at once), it is started again.
+    for _ in range(5):
+        read, write = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                   "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if number:
+            return server, ":" + number
+        server.wait()
+    raise AssertionError("Xvfb did not start")
+
+
 class PrivateDesktop:
     """Xvfb on a free display number with openbox on it; with resources,
     the X resources (as xrdb loads them) are set before anything starts."""
 
     def __init__(self, resources=None):
-        # Xvfb picks a free number itself; when it still fails to start (two
-        # servers taking the same number at once), it is started again.
-        for _ in range(5):
-            read, write = os.pipe()
-            self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                            "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL)
-            os.close(write)
-            with os.fdopen(read) as pipe:
-                number = pipe.readline().strip()
-            if number:
-                break
-            self.server.wait()
-        else:
-            raise AssertionError("Xvfb did not start")
-        self.display = ":" + number
+        self.server, self.display = start_xvfb()
         self.saved = os.environ.get("DISPLAY")
         os.environ["DISPLAY"] = self.display
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,

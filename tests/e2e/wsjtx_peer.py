@@ -15,6 +15,8 @@ import subprocess
 import tempfile
 import threading
 
+from desktop import start_xvfb
+
 MAGIC = 0xADBCCBDA
 HEARTBEAT, STATUS, CLOSE, LOCATION = 0, 1, 6, 11
 WAIT_S = 30
@@ -87,15 +89,7 @@ class Display:
     """Xvfb on a free display number; WSJT-X needs no window manager."""
 
     def __init__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                        "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            self.name = ":" + pipe.readline().strip()
-        if self.name == ":":
-            raise AssertionError("Xvfb did not start")
+        self.server, self.name = start_xvfb()
 
     def close(self):
         self.server.terminate()
