@@ -193,11 +193,14 @@ DWORD ReplaceProfileFile(const ProfileLocation& location, const std::string& tex
   const std::string path = FollowLinks(location.path);
   const std::string directory = DirectoryOf(path);
 
-  mode_t mode = NewFileMode();
+  // An existing file keeps its mode; only a new one asks for the umask.
+  mode_t mode = 0;
   struct stat existing {};
   if (stat(path.c_str(), &existing) == 0) {
     if (!S_ISREG(existing.st_mode)) return ERROR_ACCESS_DENIED;
     mode = existing.st_mode & 07777;
+  } else {
+    mode = NewFileMode();
   }
 
   const std::size_t slash = path.rfind('/');
