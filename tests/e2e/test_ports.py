@@ -309,7 +309,8 @@ class GpsdTest(PortsTest):
             s.run("wait-bytes 400", "tick")
             if s.texts(*MY_DMS) == expected:
                 return
-        self.fail(f"no fix through gpsd: {s.texts(*MY_DMS)}")
+        # What the dialog says of the port, for a run where the fix never comes.
+        self.fail(f"no fix through gpsd: {s.texts(*MY_DMS)}, fix line {s.ask(f'text {IDC_FIX_TEXT}')!r}")
 
     def test_fix_through_gpsd_and_back_after_gpsd_restarts(self):
         port = free_port()
