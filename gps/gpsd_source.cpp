@@ -115,6 +115,7 @@ bool CGpsdSource::FinishConnect() {
   int nError = 0;
   socklen_t nLength = sizeof nError;
   if (getsockopt(m_hSocket, SOL_SOCKET, SO_ERROR, &nError, &nLength) != 0 || nError != 0) return false;
+  if (ConnectedToItself(m_hSocket)) return false;
   // The request is small enough for an empty socket buffer.
   if (send(m_hSocket, kWatch, sizeof kWatch - 1, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof kWatch - 1))
     return false;
